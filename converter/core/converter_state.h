@@ -1,0 +1,79 @@
+#pragma once
+#include "catalogue.h"
+#include "dialogs.h"
+#include "regional.h"
+
+#include <array>
+#include <string>
+
+namespace vex {
+
+// The dark blue of normal row texts and the light blue of the selected row.
+enum class RowColour { Normal, Selected };
+
+// One row of the page shown: the unit caption (LabUnit), the shown value
+// (LabValue caption), the full-precision value as number text (LabValue Tag),
+// the value's font size and the colour of value and unit.
+struct Row {
+    std::string unit;
+    std::string value;
+    std::string tag = "0";
+    double fontPt = 12;
+    RowColour colour = RowColour::Normal;
+};
+
+// The converter's module-wide state: the entry, the page shown with its rows
+// and factors, the regional symbols, the calculator, and the display.
+struct ConverterState {
+    double EnteredValue = 0;
+    std::string EntryText;
+    std::string DecimalSymbol = ".";
+    float Pi = 0;
+    int PageIndex = 0;
+    double Accumulator = 0;
+    int PendingOperator = 0;
+    bool OperatorPressed = false;
+
+    Regional regional;
+
+    // The rows of the page shown; index 0 is never used.
+    std::array<Row, kRowCount + 1> rows{};
+    std::array<double, kRowCount + 1> UnitFactor{};
+    // The page title as the title label shows it.
+    std::string title;
+
+    // The calculator display (LabCalc) and its font size.
+    std::string display;
+    double displayFontPt = 18;
+
+    // The wind-triangle record, slots 0 to 8 (0 never used); it lives for
+    // the whole run and is never cleared.
+    std::array<float, 9> WindData{};
+
+    // The folder that holds Tech/ with the settings file.
+    std::string folder = ".";
+};
+
+// What a page routine works with: the state and the way to the person.
+struct PageContext {
+    ConverterState& s;
+    Dialogs& dialogs;
+
+    // The regional conversion of row n's Tag; 0 when it cannot be read.
+    double TagValue(int n) const;
+    // Stores x as number text in row n's Tag.
+    void SetTag(int n, double x);
+    void Beep() { dialogs.Beep(); }
+    // A message box titled with the page title.
+    void PageMessage(MsgIcon icon, const std::string& text) { dialogs.Message(icon, s.title, text); }
+};
+
+// Empties the entry and the display; keeps a pending calculation when an
+// operator was pressed just before.
+void ResetScratchPad(ConverterState& s);
+
+// Clears the eight rows of the page shown (captions empty, Tags "0", colours
+// and font sizes back to normal). Unit captions and factors stay.
+void ResetPage(ConverterState& s);
+
+} // namespace vex

@@ -1,0 +1,23 @@
+#pragma once
+#include <optional>
+#include <string>
+
+namespace vex {
+
+enum class MsgIcon { Information, Exclamation, Critical, Question };
+
+// How the converter talks to the person: the window shows Qt dialogs, the
+// script driver prints and answers from its queues, tests record.
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+    virtual void Beep() = 0;
+    virtual void Message(MsgIcon icon, const std::string& title, const std::string& text) = 0;
+    // A Yes/No question; true for Yes.
+    virtual bool Question(const std::string& title, const std::string& text) = 0;
+    // An input box; nullopt when cancelled.
+    virtual std::optional<std::string> Input(const std::string& title, const std::string& prompt,
+                                             const std::string& defaultText) = 0;
+};
+
+} // namespace vex

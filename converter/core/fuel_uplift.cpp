@@ -1,0 +1,8 @@
+#include "page_routines.h"
+
+namespace vex {
+
+// Not built yet: the page keeps its rows as they are.
+void Convert_FuelUplift(PageContext&, int&) {}
+
+} // namespace vex

@@ -1,0 +1,201 @@
+// Value entry: keys, the display, row clicks and the row mark.
+#include "menu.h"
+
+#include "number_format.h"
+#include "number_text.h"
+#include "page_routines.h"
+
+#include <cmath>
+
+namespace vex {
+
+namespace {
+
+bool Contains(const std::string& text, const std::string& what)
+{
+    return !what.empty() && text.find(what) != std::string::npos;
+}
+
+// Whole-number entries stop short of 10^15: from there on the number text
+// takes the exponent form and digits would land behind the exponent.
+constexpr double kEntryLimit = 1e15;
+
+} // namespace
+
+void Menu::Form_KeyPress(int& KeyAscii)
+{
+    if (!pageShown_)
+        return;
+    if (s_.PageIndex == PageSnowtam) {
+        if (KeyAscii >= 47 && KeyAscii <= 57) {
+            if (Utf8Length(s_.EntryText) >= 8) {
+                KeyAscii = 0;
+                dialogs_.Beep();
+                return;
+            }
+            s_.EntryText += static_cast<char>(KeyAscii);
+            s_.display = s_.EntryText;
+        } else if (KeyAscii == KeyBack) {
+            if (!s_.EntryText.empty()) {
+                s_.EntryText.pop_back();
+                s_.display = s_.EntryText;
+            }
+        }
+        return;
+    }
+    if (s_.OperatorPressed) {
+        ResetScratchPad(s_);
+        ResetPage(s_);
+    }
+    const std::string& dec = s_.DecimalSymbol;
+    switch (KeyAscii) {
+    case '0': case '1': case '2': case '3': case '4':
+    case '5': case '6': case '7': case '8': case '9':
+        DigitKey(KeyAscii - '0');
+        break;
+    case ',': case '.':
+        if (!Contains(s_.EntryText, dec))
+            s_.EntryText += dec;
+        break;
+    case KeyBack:
+        if (!s_.EntryText.empty()) {
+            // Remove one character (a UTF-8 sequence as a whole).
+            size_t cut = s_.EntryText.size() - 1;
+            while (cut > 0 && (static_cast<unsigned char>(s_.EntryText[cut]) & 0xC0) == 0x80)
+                --cut;
+            s_.EntryText.erase(cut);
+            if (s_.EntryText.size() >= dec.size() && s_.EntryText.compare(s_.EntryText.size() - dec.size(), dec.size(), dec) == 0)
+                s_.EntryText.erase(s_.EntryText.size() - dec.size());
+            s_.EnteredValue = CGetal(s_.EntryText, s_.regional);
+            DisplayValue();
+        }
+        break;
+    case '+': LabOP_Click(1); break;
+    case '-': LabOP_Click(2); break;
+    case '*': case 'X': case 'x': LabOP_Click(3); break;
+    case '/': LabOP_Click(4); break;
+    default: break;
+    }
+}
+
+void Menu::DigitKey(int digit)
+{
+    const std::string& dec = s_.DecimalSymbol;
+    const std::string& t = s_.display;
+    // Characters after the first decimal symbol of the display.
+    const size_t at = t.find(dec);
+    const size_t whole = at == std::string::npos ? 0 : Utf8Length(t.substr(0, at)) + 1;
+    if (Utf8Length(t) - whole >= 14) {
+        dialogs_.Beep();
+        return;
+    }
+    if (s_.EntryText.find_first_of("eE") != std::string::npos) {
+        dialogs_.Beep(); // an exponent text takes no more digits
+        return;
+    }
+    if (Contains(s_.EntryText, dec)) {
+        const std::string text = s_.EntryText + static_cast<char>('0' + digit);
+        const double value = CGetal(text, s_.regional);
+        if (std::fabs(value) >= kEntryLimit) {
+            dialogs_.Beep();
+            return;
+        }
+        s_.EntryText = text;
+        s_.EnteredValue = value;
+    } else {
+        const bool negative = !t.empty() && t[0] == '-';
+        const double magnitude = std::fabs(s_.EnteredValue) * 10 + digit;
+        if (magnitude >= kEntryLimit) {
+            dialogs_.Beep();
+            return;
+        }
+        s_.EnteredValue = negative ? -magnitude : magnitude;
+        // A negative entry keeps its sign while its value is still zero.
+        s_.EntryText = (negative && magnitude == 0) ? "-0" : NumberText(s_.EnteredValue, s_.regional);
+    }
+    DisplayValue();
+}
+
+void Menu::Form_KeyUp(int KeyCode)
+{
+    if (pageShown_) {
+        if (KeyCode == KeyReturn) {
+            if (s_.PendingOperator >= 1) {
+                LabOP_Click(0);
+            } else if (s_.PageIndex == PageSnowtam) {
+                PageContext c{s_, dialogs_};
+                Convert_Snowtam(c);
+            }
+        } else if (KeyCode == KeyEscape) {
+            LabC_Click();
+        }
+        return;
+    }
+    if (KeyCode == KeyEscape) {
+        Form_QueryUnload();
+    } else if (KeyCode >= KeyF1 && KeyCode <= KeyF12) {
+        LabMenu_Click(PageOfFunctionKey(KeyCode - KeyF1 + 1));
+    }
+}
+
+void Menu::DisplayValue()
+{
+    const std::string& dec = s_.DecimalSymbol;
+    const std::string& entry = s_.EntryText;
+    if (!Contains(entry, dec)) {
+        std::string text = FormatNumber(s_.EnteredValue, "#,##0", s_.regional);
+        if (!entry.empty() && entry[0] == '-' && (text.empty() || text[0] != '-'))
+            text = "-" + text; // "-0" while a negative entry is begun
+        s_.display = text + dec;
+    } else if (entry.find_first_of("eE") != std::string::npos) {
+        s_.display = entry;
+    } else {
+        const bool negative = s_.EnteredValue < 0 || (!entry.empty() && entry[0] == '-');
+        std::string text = negative ? "-" : "";
+        text += FormatNumber(std::trunc(std::fabs(s_.EnteredValue)), "#,##0", s_.regional);
+        text += dec;
+        text += entry.substr(entry.find(dec) + dec.size());
+        s_.display = text;
+    }
+    s_.displayFontPt = Utf8Length(s_.display) > 11 ? 10 : 18;
+}
+
+void Menu::LabValue_Click(int Index)
+{
+    if (s_.PageIndex == PageSnowtam) {
+        PageContext c{s_, dialogs_};
+        Convert_Snowtam(c);
+        return;
+    }
+    if (s_.rows[static_cast<size_t>(Index)].unit.empty())
+        return;
+    if (s_.PendingOperator > 0) {
+        s_.PendingOperator = 0;
+        LabOP_Click(0);
+    }
+    const double r = ParseNumber(s_.rows[static_cast<size_t>(Index)].tag, s_.regional).value_or(0.0);
+    if (s_.EnteredValue != 0 && s_.EnteredValue != r) {
+        if (s_.PageIndex == PageFuelUplift && (Index == 7 || Index == 8)) {
+            dialogs_.Beep();
+            return;
+        }
+        RunPageRoutine(Index);
+        DisplayTags();
+        SetButtonColor(Index);
+        return;
+    }
+    SetButtonColor(Index);
+    s_.EntryText = s_.rows[static_cast<size_t>(Index)].tag;
+    s_.EnteredValue = ParseNumber(s_.EntryText, s_.regional).value_or(0.0);
+    DisplayValue();
+}
+
+void Menu::SetButtonColor(int Index)
+{
+    for (int n = 1; n <= kRowCount; ++n)
+        s_.rows[static_cast<size_t>(n)].colour = RowColour::Normal;
+    if (Index >= 1 && Index <= kRowCount)
+        s_.rows[static_cast<size_t>(Index)].colour = RowColour::Selected;
+}
+
+} // namespace vex

@@ -1,0 +1,122 @@
+// The window's start, activation, page selection and the page dispatch.
+#include "menu.h"
+
+#include "number_format.h"
+#include "number_text.h"
+#include "page_routines.h"
+
+namespace vex {
+
+size_t Utf8Length(const std::string& text)
+{
+    size_t n = 0;
+    for (unsigned char c : text)
+        if ((c & 0xC0) != 0x80)
+            ++n;
+    return n;
+}
+
+namespace {
+
+// The second character (UTF-8) of a text, empty when it has none.
+std::string SecondCharacter(const std::string& text)
+{
+    size_t start = std::string::npos, count = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80)
+            continue;
+        if (++count == 2) {
+            start = i;
+            break;
+        }
+    }
+    if (start == std::string::npos)
+        return {};
+    size_t end = start + 1;
+    while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+        ++end;
+    return text.substr(start, end - start);
+}
+
+} // namespace
+
+Menu::Menu(Dialogs& dialogs, const Regional& regional, const std::string& folder)
+    : dialogs_(dialogs)
+{
+    s_.regional = regional;
+    s_.folder = folder;
+}
+
+void Menu::Form_Load()
+{
+    // The page area lies at the window's top left corner, hidden: the page
+    // menu shows first. Size and pointer are the view's business.
+    pageShown_ = false;
+}
+
+void Menu::Form_Activate()
+{
+    const Regional& r = s_.regional;
+    const std::string g = SecondCharacter(FormatNumber(1000, "#,###", r));
+    const std::string d = SecondCharacter(FormatNumber(3.0 / 2.0, "#.0", r));
+    if (d == g) {
+        const std::string x = SecondCharacter(NumberText(1.5, r));
+        const std::string cr = "\r";
+        dialogs_.Message(MsgIcon::Information, "Format Numbers",
+            "The 'decimal symbol' and the 'digit grouping symbol'  on this computer are set-up the same." + cr + cr +
+            "(e.g. standard atmosphere is displayed as 1" + x + "013" + x + "25)" + cr + cr +
+            "This causes calculations to be incorrectly displayed.  We recommended you to change your settings into  1,013.25  or  1.013,25" + cr + cr +
+            "You can modify your settings via the Windows - Control Panel - Regional and Language Settings - Numbers tab.");
+    }
+    s_.DecimalSymbol = SecondCharacter(NumberText(4.0 / 3.0, r));
+    s_.display = "0" + s_.DecimalSymbol;
+    s_.Pi = 3.1415927f;
+}
+
+void Menu::Form_QueryUnload()
+{
+    ended_ = true;
+}
+
+void Menu::LabMenu_Click(int Index)
+{
+    s_.PageIndex = Index;
+    s_.title = PageCatalogue(Index).title;
+    PageContext c{s_, dialogs_};
+    LoadUnits(c);
+    ResetPage(s_);
+    panelsVisible_ = true;
+    memCaptions_ = {"MRC", "M+", "M-"};
+    if (s_.PageIndex == PageSnowtam) {
+        ResetScratchPad(s_);
+        panelsVisible_ = false;
+    }
+    if (s_.PageIndex == PageCurrency)
+        memCaptions_ = {"Rates", "Set", "i"};
+    pageShown_ = true;
+}
+
+void Menu::LabelMenu_Click()
+{
+    pageShown_ = false;
+}
+
+void Menu::RunPageRoutine(int& Index)
+{
+    PageContext c{s_, dialogs_};
+    switch (s_.PageIndex) {
+    case PageSpeed: Convert_Speed(c, Index); break;
+    case PageAngle: Convert_Angle(c, Index); break;
+    case PageTemperature: Convert_Temperature(c, Index); break;
+    case PageFuelUplift: Convert_FuelUplift(c, Index); break;
+    case PageEndurance: Convert_Endurance(c, Index); break;
+    case PageFuelRange: Convert_Range(c, Index); break;
+    case PageMachAS: Convert_MachAS(c, Index); break;
+    case PageTrackTime: Convert_TrackTime(c, Index); break;
+    case PageWind: Convert_WindTriangle(c, Index); break;
+    case PageWindComp: Convert_WindComp(c, Index); break;
+    default: Convert_Standard(c, Index); break;
+    }
+}
+
+} // namespace vex

@@ -1,0 +1,17 @@
+#include "program_folder.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace vex::platform {
+
+std::string ProgramFolder()
+{
+    std::error_code ec;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec || exe.empty())
+        return ".";
+    return exe.parent_path().string();
+}
+
+} // namespace vex::platform
