@@ -1,0 +1,84 @@
+// Golden transcripts: every tests/data/scripts/NAME.script is run through the
+// real Menu and its output compared with NAME.out beside it.
+// Optional header lines of a script set the run:
+//   # locale: de_DE      (decimal "," grouping "."; also en_US, fr_FR)
+//   # folder: NAME       (a folder under tests/data used as --folder)
+#include "script_driver.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+vex::Regional RegionalOf(const std::string& locale)
+{
+    if (locale == "de_DE")
+        return {",", "."};
+    if (locale == "fr_FR")
+        return {",", "\xE2\x80\xAF"};
+    return {".", ","};
+}
+
+std::string ReadAll(const fs::path& p)
+{
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+std::vector<std::string> Scripts()
+{
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(fs::path(VEX_TEST_DATA) / "scripts"))
+        if (e.path().extension() == ".script")
+            names.push_back(e.path().stem().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+class GoldenScript : public testing::TestWithParam<std::string> {};
+
+TEST_P(GoldenScript, MatchesTranscript)
+{
+    const fs::path dir = fs::path(VEX_TEST_DATA) / "scripts";
+    const std::string script = ReadAll(dir / (GetParam() + ".script"));
+    std::string locale = "en_US", folder;
+    std::istringstream header(script);
+    for (std::string line; std::getline(header, line);) {
+        if (line.rfind("# locale: ", 0) == 0)
+            locale = line.substr(10);
+        else if (line.rfind("# folder: ", 0) == 0)
+            folder = line.substr(10);
+    }
+    // A settings folder is copied, so a script that writes settings leaves
+    // the fixture as it is.
+    fs::path work;
+    if (!folder.empty()) {
+        work = fs::temp_directory_path() / ("vex-golden-" + GetParam());
+        fs::remove_all(work);
+        fs::copy(fs::path(VEX_TEST_DATA) / folder, work, fs::copy_options::recursive);
+    }
+    std::istringstream in(script);
+    std::ostringstream out, err;
+    vex::RunScript(in, out, err, RegionalOf(locale), work.empty() ? std::string(".") : work.string());
+    if (!work.empty())
+        fs::remove_all(work);
+    EXPECT_EQ(out.str(), ReadAll(dir / (GetParam() + ".out"))) << "script " << GetParam();
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, GoldenScript, testing::ValuesIn(Scripts()),
+                         [](const testing::TestParamInfo<std::string>& i) {
+                             std::string n = i.param;
+                             for (char& c : n)
+                                 if (!isalnum(static_cast<unsigned char>(c)))
+                                     c = '_';
+                             return n;
+                         });
+
+} // namespace
