@@ -1,0 +1,167 @@
+#include "private_profile.h"
+#include "temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sys/stat.h>
+
+using vex::platform::ReadPrivateProfileString;
+using vex::platform::WritePrivateProfileString;
+using vex::test::ReadBytes;
+using vex::test::TempFolder;
+using vex::test::WriteBytes;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct ReadCase {
+    const char* what;
+    std::string content;
+    const char* section;
+    const char* key;
+    std::string expected;
+};
+
+const ReadCase kReadCases[] = {
+    {"plain", "[Rates]\r\nUSD=1.1\r\n", "Rates", "USD", "1.1"},
+    {"names ignore case", "[rates]\r\nusd=1.1\r\n", "RATES", "Usd", "1.1"},
+    {"names trimmed both sides", "[ Rates ]\r\n  USD  =  1.1  \r\n", "  Rates", "USD ", "1.1"},
+    {"inner blanks must match", "[My Rates]\r\nmy key=1\r\n", "My  Rates", "my key", ""},
+    {"inner blanks kept", "[My Rates]\r\nmy key=1\r\n", "my rates", "MY KEY", "1"},
+    {"double quotes removed", "[S]\r\nk=\"  a b  \"\r\n", "S", "k", "  a b  "},
+    {"single quotes removed", "[S]\r\nk='x'\r\n", "S", "k", "x"},
+    {"only one pair removed", "[S]\r\nk=\"\"x\"\"\r\n", "S", "k", "\"x\""},
+    {"unbalanced quote stays", "[S]\r\nk=\"x\r\n", "S", "k", "\"x"},
+    {"mixed quotes stay", "[S]\r\nk=\"x'\r\n", "S", "k", "\"x'"},
+    {"lone quote stays", "[S]\r\nk=\"\r\n", "S", "k", "\""},
+    {"value keeps later equals signs", "[S]\r\nk=a=b\r\n", "S", "k", "a=b"},
+    {"LF lines", "[S]\nA=1\nB=2\n", "S", "B", "2"},
+    {"lone CR lines", "[S]\rA=1\rB=2\r", "S", "B", "2"},
+    {"mixed line ends", "[S]\r\nA=1\rB=2\nC=3", "S", "C", "3"},
+    {"first key of a repeated name", "[S]\r\nk=first\r\nK=second\r\n", "S", "k", "first"},
+    {"first section of a repeated name", "[S]\r\na=1\r\n[s]\r\nb=2\r\n", "S", "b", ""},
+    {"key of another section", "[A]\r\nk=1\r\n[B]\r\nj=2\r\n", "B", "k", ""},
+    {"key before any section", "k=1\r\n[S]\r\n", "S", "k", ""},
+    {"comment is no key", "[S]\r\n;k=1\r\n", "S", ";k", ""},
+    {"absent key", "[S]\r\nk=1\r\n", "S", "x", ""},
+    {"absent section", "[S]\r\nk=1\r\n", "T", "k", ""},
+    {"key without value", "[S]\r\nk=\r\n", "S", "k", ""},
+    {"254 characters at most", "[S]\r\nk=" + std::string(300, 'x') + "\r\n", "S", "k", std::string(254, 'x')},
+    {"254 characters fit", "[S]\r\nk=" + std::string(254, 'y') + "\r\n", "S", "k", std::string(254, 'y')},
+};
+
+class ReadProfile : public testing::TestWithParam<ReadCase> {};
+
+TEST_P(ReadProfile, FindsValue)
+{
+    const ReadCase& c = GetParam();
+    TempFolder dir;
+    WriteBytes(dir / "s.ini", c.content);
+    EXPECT_EQ(ReadPrivateProfileString(c.section, c.key, dir / "s.ini"), c.expected) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ReadProfile, testing::ValuesIn(kReadCases));
+
+TEST(ReadProfileFile, MissingFileReadsEmpty)
+{
+    TempFolder dir;
+    EXPECT_EQ(ReadPrivateProfileString("S", "k", dir / "none.ini"), "");
+}
+
+struct WriteCase {
+    const char* what;
+    std::string before;
+    const char* section;
+    const char* key;
+    const char* value;
+    std::string after;
+    const char* readBack;
+};
+
+const WriteCase kWriteCases[] = {
+    {"replaces only the key line", "; note\r\n[Rates]\r\nUSD = 1.0 \r\nEUR=1\r\n\r\n[Other]\r\nx=y\r\n", "rates", "usd",
+     "1.2", "; note\r\n[Rates]\r\nUSD=1.2\r\nEUR=1\r\n\r\n[Other]\r\nx=y\r\n", "1.2"},
+    {"keeps a line's own ending", "[S]\na=1\rb=2\r\nc=3", "S", "b", "9", "[S]\na=1\rb=9\r\nc=3", "9"},
+    {"rewrites the first of repeated keys", "[S]\r\nk=1\r\nk=2\r\n", "S", "K", "3", "[S]\r\nk=3\r\nk=2\r\n", "3"},
+    {"adds key at end of its section", "[A]\r\nx=1\r\n\r\n[B]\r\ny=2\r\n", "A", "z", "3",
+     "[A]\r\nx=1\r\nz=3\r\n\r\n[B]\r\ny=2\r\n", "3"},
+    {"adds key to the first of repeated sections", "[A]\r\nx=1\r\n[a]\r\nz=0\r\n", "A", "z", "3",
+     "[A]\r\nx=1\r\nz=3\r\n[a]\r\nz=0\r\n", "3"},
+    {"adds key after a last line without ending", "[A]\nx=1", "A", "y", "2", "[A]\nx=1\ny=2\n", "2"},
+    {"adds section at end", "[A]\r\nx=1\r\n", "B", "y", "2", "[A]\r\nx=1\r\n\r\n[B]\r\ny=2\r\n", "2"},
+    {"adds section in the file's line ending", "[A]\nx=1", "B", "y", "2", "[A]\nx=1\n\n[B]\ny=2\n", "2"},
+    {"creates the file", "", " S ", " k ", "v", "[S]\r\nk=v\r\n", "v"},
+    {"value written as given", "[S]\r\n", "S", "k", " \"q\" ", "[S]\r\nk= \"q\" \r\n", "q"},
+};
+
+class WriteProfile : public testing::TestWithParam<WriteCase> {};
+
+TEST_P(WriteProfile, ChangesOnlyItsLine)
+{
+    const WriteCase& c = GetParam();
+    TempFolder dir;
+    const std::string file = dir / "s.ini";
+    if (!c.before.empty())
+        WriteBytes(file, c.before);
+    ASSERT_TRUE(WritePrivateProfileString(c.section, c.key, c.value, file)) << c.what;
+    EXPECT_EQ(ReadBytes(file), c.after) << c.what;
+    EXPECT_EQ(ReadPrivateProfileString(c.section, c.key, file), c.readBack) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WriteProfile, testing::ValuesIn(kWriteCases));
+
+TEST(WriteProfileFile, RefusesTextThatCouldInjectLines)
+{
+    const struct {
+        const char* section;
+        const char* key;
+        const char* value;
+    } refused[] = {
+        {"S", "k", "1\r\n[Evil]"}, {"S", "k", "1\nx=2"}, {"S", "k", "1\rx=2"}, {"S\n", "k", "v"},
+        {"S", "k\r", "v"},         {"S", "a=b", "v"},    {"S", "[k", "v"},    {"S", "k]", "v"},
+        {"S]x", "k", "v"},         {"[S", "k", "v"},     {"S", ";k", "v"},    {"S", " ;k", "v"},
+        {";S", "k", "v"},          {"S", "", "v"},       {" ", "k", "v"},
+    };
+    TempFolder dir;
+    const std::string file = dir / "s.ini";
+    const std::string before = "[S]\r\nk=old\r\n";
+    WriteBytes(file, before);
+    for (const auto& r : refused) {
+        EXPECT_FALSE(WritePrivateProfileString(r.section, r.key, r.value, file))
+            << "[" << r.section << "] " << r.key << "=" << r.value;
+        EXPECT_EQ(ReadBytes(file), before);
+    }
+}
+
+TEST(WriteProfileFile, ReplacesAtomicallyAndKeepsFileIdentity)
+{
+    TempFolder dir;
+    const std::string real = dir / "real.ini";
+    const std::string link = dir / "link.ini";
+    WriteBytes(real, "[S]\r\nk=1\r\n");
+    ::chmod(real.c_str(), 0640);
+    fs::create_symlink(real, link);
+
+    ASSERT_TRUE(WritePrivateProfileString("S", "k", "2", link));
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(ReadBytes(real), "[S]\r\nk=2\r\n");
+    EXPECT_EQ(fs::status(real).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    // Nothing but the two names is left in the folder.
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator{}), 2);
+}
+
+TEST(WriteProfileFile, FailsWithoutTouchingAnything)
+{
+    TempFolder dir;
+    // The folder of the file does not exist.
+    EXPECT_FALSE(WritePrivateProfileString("S", "k", "v", dir / "missing/s.ini"));
+    // The name is a folder, not a file.
+    fs::create_directory(dir / "folder.ini");
+    EXPECT_FALSE(WritePrivateProfileString("S", "k", "v", dir / "folder.ini"));
+    EXPECT_TRUE(fs::is_directory(dir / "folder.ini"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator{}), 1);
+}
+
+} // namespace
