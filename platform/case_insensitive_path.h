@@ -1,0 +1,26 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace vex::platform {
+
+// File names compared the way the suite's home platform compares them:
+// ASCII letters folded to lower case, every other byte as it is.
+bool NamesEqualNoCase(std::string_view a, std::string_view b);
+
+// Sort order of folder listings: case-folded names in byte order.
+// Negative, zero or positive like strcmp.
+int CompareNamesNoCase(std::string_view a, std::string_view b);
+
+// The path with every component that exists on disk spelled as it is on
+// disk, found without regard to case, so that "tech/vexsoft.ini" finds
+// "Tech/vexSoft.ini". An exact match wins over a case-folded one; among
+// several case-folded matches the first in byte order wins. From the first
+// component that does not exist on, the rest is kept as given. Separators
+// are "/"; an empty path stays empty.
+std::string ResolveNoCase(const std::string& path);
+
+// Joins a folder and a name with exactly one "/" between them.
+std::string JoinPath(std::string_view folder, std::string_view name);
+
+} // namespace vex::platform

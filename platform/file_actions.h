@@ -1,0 +1,22 @@
+#pragma once
+#include "file_errors.h"
+
+#include <string>
+
+namespace vex::platform {
+
+// Small file-system actions with the error numbers of file_errors.h.
+
+bool FileExists(const std::string& path);   // a file (not a folder); links followed
+bool FolderExists(const std::string& path); // a folder; links followed
+FileError CreateFolder(const std::string& path); // one level; an existing folder is fine
+FileError DeleteFile(const std::string& path);   // a file or a link, never a folder
+
+// Lets the owner write the file (read-only, hidden and system attributes
+// have no other counterpart here). Errors are ignored; links are left alone.
+void MakeWritable(const std::string& path);
+
+// Flushes a folder's entries (renames and new files) to disk.
+void SyncFolder(const std::string& path);
+
+} // namespace vex::platform

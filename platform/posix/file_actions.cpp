@@ -1,0 +1,61 @@
+#include "file_actions.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace vex::platform {
+
+bool FileExists(const std::string& path)
+{
+    struct stat st{};
+    return ::stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+}
+
+bool FolderExists(const std::string& path)
+{
+    struct stat st{};
+    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+FileError CreateFolder(const std::string& path)
+{
+    if (::mkdir(path.c_str(), 0777) == 0)
+        return {};
+    const int err = errno;
+    if (err == EEXIST && FolderExists(path))
+        return {};
+    return FileErrorFromSystem(err, path);
+}
+
+FileError DeleteFile(const std::string& path)
+{
+    struct stat st{};
+    if (::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+        return FileErrorNumber(kErrPathFileAccess);
+    if (::unlink(path.c_str()) == 0)
+        return {};
+    return FileErrorFromSystem(errno, path);
+}
+
+void MakeWritable(const std::string& path)
+{
+    struct stat st{};
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        return;
+    if ((st.st_mode & S_IWUSR) == 0)
+        (void)::chmod(path.c_str(), (st.st_mode & 07777) | S_IWUSR);
+}
+
+void SyncFolder(const std::string& path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    (void)::fsync(fd);
+    ::close(fd);
+}
+
+} // namespace vex::platform
