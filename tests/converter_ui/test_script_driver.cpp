@@ -1,0 +1,92 @@
+// The headless contract of --script: bad lines, queues, escapes, the end.
+#include "script_driver.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace {
+
+struct Outcome {
+    int status;
+    std::string out, err;
+};
+
+Outcome RunText(const std::string& text)
+{
+    std::istringstream in(text);
+    std::ostringstream out, err;
+    const int status = vex::RunScript(in, out, err, {".", ","}, ".");
+    return {status, out.str(), err.str()};
+}
+
+TEST(ScriptDriver, BadLinesStopWithStatusTwoAfterEarlierLinesRan)
+{
+    const char* bad[] = {"page 19", "page 0", "page", "page x", "page 1 2", "fkey 13", "fkey 0", "row 9",
+                         "row 0", "op 0", "op 6", "mem 3", "frobnicate", "Show", "enter now"};
+    for (const char* line : bad) {
+        const Outcome r = RunText(std::string("page 1\nclear\ntype 5\nrow 1\n") + line + "\nbeep-never\n");
+        EXPECT_EQ(r.status, 2) << line;
+        EXPECT_NE(r.err.find("line 5"), std::string::npos) << line << ": " << r.err;
+        // The lines before the bad one have run: row 1 was rendered silently,
+        // so nothing else printed.
+        EXPECT_EQ(r.out, "") << line;
+    }
+}
+
+TEST(ScriptDriver, CommentsBlankLinesAndCarriageReturnsAreSkipped)
+{
+    const Outcome r = RunText("# a comment\r\n\r\n\npage 1\r\ntype 1\r\nrow 1\r\nmenu\r\nescape\r\nshow\r\n");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "end\n"); // Escape on the menu ends the run; show is not reached
+}
+
+TEST(ScriptDriver, CloseEndsTheRun)
+{
+    const Outcome r = RunText("page 1\nclose\npage 19\n");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "end\n");
+}
+
+TEST(ScriptDriver, DialogLinesEscapeTextAndAnswerFromQueues)
+{
+    std::ostringstream out;
+    vex::ScriptDialogs d(out);
+    d.Message(vex::MsgIcon::Exclamation, "T", "a\rb\nc\\d");
+    d.inputs.emplace_back("EUR");
+    d.inputs.emplace_back(std::nullopt);
+    d.inputs.emplace_back("");
+    EXPECT_EQ(d.Input("Title", "Prompt", ""), std::optional<std::string>("EUR"));
+    EXPECT_EQ(d.Input("Title", "Prompt", ""), std::nullopt);
+    EXPECT_EQ(d.Input("Title", "Prompt", ""), std::optional<std::string>(""));
+    EXPECT_EQ(d.Input("Title", "Prompt", "x"), std::nullopt); // nothing queued: cancelled
+    d.answers.push_back(true);
+    EXPECT_TRUE(d.Question("Q", "sure?"));
+    EXPECT_FALSE(d.Question("Q", "again?")); // nothing queued: No
+    d.Beep();
+    EXPECT_EQ(out.str(),
+              "message exclamation | T | a\\rb\\nc\\\\d\n"
+              "input | Title | Prompt -> EUR\n"
+              "input | Title | Prompt -> (cancel)\n"
+              "input | Title | Prompt -> \n"
+              "input | Title | Prompt -> (cancel)\n"
+              "question | Q | sure? -> yes\n"
+              "question | Q | again? -> no\n"
+              "beep\n");
+}
+
+TEST(ScriptDriver, EqualRegionalSymbolsWarnOnceAtStart)
+{
+    std::istringstream in("show\n");
+    std::ostringstream out, err;
+    vex::RunScript(in, out, err, {".", "."}, ".");
+    const std::string first = out.str().substr(0, out.str().find('\n'));
+    EXPECT_EQ(first,
+              "message information | Format Numbers | The 'decimal symbol' and the 'digit grouping symbol'  on this "
+              "computer are set-up the same.\\r\\r(e.g. standard atmosphere is displayed as 1.013.25)\\r\\rThis "
+              "causes calculations to be incorrectly displayed.  We recommended you to change your settings into  "
+              "1,013.25  or  1.013,25\\r\\rYou can modify your settings via the Windows - Control Panel - Regional "
+              "and Language Settings - Numbers tab.");
+}
+
+} // namespace
