@@ -8,7 +8,8 @@ namespace vex::launcher {
 // main() and passed to whatever needs it; it lives until the program ends.
 struct LauncherState {
     // The launcher's own arguments exactly as it received them (without the
-    // program name). Passed on unchanged to the program it starts.
+    // program name). Passed on unchanged to the program it starts. Where a
+    // program receives one command-line text (Windows) it is the one element.
     std::vector<std::string> Arguments;
     // The suite folder every other path is built on, without a trailing
     // separator. Set once by SetBaseFolder.

@@ -1,0 +1,32 @@
+#include "hand_over.h"
+
+#include "base_folder.h"
+#include "process_start.h"
+
+namespace vex::launcher {
+
+NextProgram ChooseNextProgram(const LauncherState& state, const std::string& ownFolder)
+{
+    if (state.NeedsElevation)
+        return {StripTrailingBackslash(ownFolder) + "/" + kElevatedInstallerName, state.Arguments};
+    return {state.BaseFolder + "/" + kApplicationName, state.Arguments};
+}
+
+std::string WindowsCommandLine(const LauncherState& state, const std::string& ownFolder)
+{
+    const std::string arguments = ArgumentText(state.Arguments);
+    if (state.NeedsElevation)
+        return "\"" + StripTrailingBackslash(ownFolder) + "\\" + kElevatedInstallerName + "\"" + arguments;
+    return "\"" + state.BaseFolder + "\\" + kApplicationName + "\" " + arguments;
+}
+
+bool HandOver(const LauncherState& state, LauncherUi& ui, const std::string& ownFolder)
+{
+    const NextProgram next = ChooseNextProgram(state, ownFolder);
+    const platform::StartResult result = platform::StartDetached(next.path, next.arguments);
+    if (!result.started)
+        ui.Message(MessageIcon::Critical, kProductName, result.error);
+    return result.started;
+}
+
+} // namespace vex::launcher
