@@ -1,0 +1,61 @@
+#include "http_fetch.h"
+
+#include <curl/curl.h>
+
+#include <memory>
+
+namespace vex::platform {
+namespace {
+
+struct Sink {
+    std::string body;
+    std::size_t maxBytes = 0;
+    bool overflow = false;
+};
+
+std::size_t Collect(char* data, std::size_t size, std::size_t count, void* user)
+{
+    auto* sink = static_cast<Sink*>(user);
+    const std::size_t n = size * count;
+    if (sink->body.size() + n > sink->maxBytes) {
+        sink->overflow = true;
+        return 0; // makes the transfer fail at once
+    }
+    sink->body.append(data, n);
+    return n;
+}
+
+// A bound of zero would mean "no bound" to the transfer library.
+long Milliseconds(double seconds, double fallback)
+{
+    return static_cast<long>((seconds > 0 ? seconds : fallback) * 1000.0 + 0.5);
+}
+
+} // namespace
+
+std::optional<std::string> HttpFetch(const std::string& url, const HttpLimits& limits)
+{
+    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
+    if (!curl)
+        return std::nullopt;
+    Sink sink;
+    sink.maxBytes = limits.maxBytes;
+    CURL* h = curl.get();
+    curl_easy_setopt(h, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(h, CURLOPT_MAXREDIRS, limits.maxRedirects);
+    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(limits.connectTimeoutSeconds, HttpLimits{}.connectTimeoutSeconds));
+    curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, Milliseconds(limits.timeoutSeconds, HttpLimits{}.timeoutSeconds));
+    curl_easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxBytes));
+    curl_easy_setopt(h, CURLOPT_FAILONERROR, 1L);
+    curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &Collect);
+    curl_easy_setopt(h, CURLOPT_WRITEDATA, &sink);
+    if (curl_easy_perform(h) != CURLE_OK || sink.overflow)
+        return std::nullopt;
+    return std::move(sink.body);
+}
+
+} // namespace vex::platform
