@@ -1,8 +1,37 @@
 #include "page_routines.h"
+#include "staged_tags.h"
+
+#include <cmath>
 
 namespace vex {
 
-// Not built yet: the page keeps its rows as they are.
-void Convert_Angle(PageContext&, int&) {}
+// Row 1 (degrees) is the hub, as on the Temperature page. Every formula uses
+// the single-precision Pi widened to double, never a double-precision pi,
+// so 1 rad reads 57.2957779 degrees and 90 degrees has a finite slope.
+void Convert_Angle(PageContext& c, int& Index)
+{
+    const double ev = c.s.EnteredValue;
+    const double pi = static_cast<double>(c.s.Pi);
+    StagedTags t(c.s);
+    switch (Index) {
+    case 1: t.Store(1, ev); break;
+    case 2: t.Store(1, ev / pi * 180); break;
+    case 3: t.Store(1, ev / 60); break;
+    case 4: t.Store(1, ev / 400 * 360); break;
+    case 5: t.Store(1, ev * 180); break;
+    case 6: t.Store(1, std::atan(ev / 100) * 180 / pi); break;
+    default: break;
+    }
+    t.Store(2, t.T(1) * pi / 180);
+    t.Store(3, t.T(1) * 60);
+    t.Store(4, t.T(1) / 360 * 400);
+    t.Store(5, t.T(1) / 180);
+    t.Store(6, std::tan(t.T(1) / 180 * pi) * 100);
+    if (!t.Storable()) {
+        c.Beep();
+        return;
+    }
+    t.CommitTo(c.s);
+}
 
 } // namespace vex

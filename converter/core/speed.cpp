@@ -1,8 +1,68 @@
+#include "beaufort.h"
 #include "page_routines.h"
+#include "staged_tags.h"
+
+#include <cmath>
+#include <string>
 
 namespace vex {
 
-// Not built yet: the page keeps its rows as they are.
-void Convert_Speed(PageContext&, int&) {}
+namespace {
+
+// Units of the row per km/h: the factor itself when positive, 1/|f| when
+// negative.
+double Effective(double f)
+{
+    if (f > 0)
+        return f;
+    if (f < 0)
+        return 1.0 / std::fabs(f);
+    return 1.0;
+}
+
+} // namespace
+
+// Rows 1 to 6 are speeds converted through UnitFactor; rows 7 and 8 show the
+// Beaufort force and its name as captions. A force entered in row 7 becomes
+// the top speed of its band in row 1, which is then the row marked.
+void Convert_Speed(PageContext& c, int& Index)
+{
+    ConverterState& s = c.s;
+    const double ev = s.EnteredValue;
+    if (Index == 7) {
+        if (!(ev >= 1 && ev <= 12)) {
+            c.PageMessage(MsgIcon::Exclamation, "Invalid input (range 1 to 12)");
+            return;
+        }
+    } else if (Index == 8 || ev < 0) {
+        c.Beep();
+        return;
+    }
+
+    StagedTags t(s);
+    int from = Index;
+    if (Index == 7) {
+        from = 1;
+        t.Store(1, BeaufortStoredKmh(BeaufortForceOfEntry(ev)));
+    } else {
+        t.Store(Index, ev);
+    }
+    // Each row is computed from the entered row's text as it stands then:
+    // once the loop has rewritten that row, later rows use the new text.
+    for (int i = 1; i <= 6; ++i) {
+        const double v = t.T(from);
+        t.Store(i, v / Effective(s.UnitFactor[static_cast<size_t>(from)]) *
+                       Effective(s.UnitFactor[static_cast<size_t>(i)]));
+    }
+    if (!t.Storable()) {
+        c.Beep();
+        return;
+    }
+    t.CommitTo(s);
+    Index = from;
+    const int force = BeaufortForceOfSpeed(t.T(1));
+    s.rows[7].value = std::to_string(force);
+    s.rows[8].value = BeaufortName(force);
+}
 
 } // namespace vex

@@ -1,0 +1,35 @@
+#include "staged_tags.h"
+
+#include "number_text.h"
+
+#include <cmath>
+
+namespace vex {
+
+StagedTags::StagedTags(const ConverterState& s) : regional_(s.regional)
+{
+    for (int n = 1; n <= kRowCount; ++n)
+        tags_[static_cast<size_t>(n)] = s.rows[static_cast<size_t>(n)].tag;
+}
+
+double StagedTags::T(int n) const
+{
+    return ParseNumber(tags_[static_cast<size_t>(n)], regional_).value_or(0.0);
+}
+
+void StagedTags::Store(int n, double x)
+{
+    std::string text = NumberText(x, regional_);
+    // Near the top of the double range the 15-digit text can round past it.
+    if (!std::isfinite(x) || !ParseNumber(text, regional_))
+        storable_ = false;
+    tags_[static_cast<size_t>(n)] = std::move(text);
+}
+
+void StagedTags::CommitTo(ConverterState& s) const
+{
+    for (int n = 1; n <= kRowCount; ++n)
+        s.rows[static_cast<size_t>(n)].tag = tags_[static_cast<size_t>(n)];
+}
+
+} // namespace vex

@@ -1,0 +1,33 @@
+#pragma once
+#include "converter_state.h"
+
+#include <array>
+#include <string>
+
+namespace vex {
+
+// The rows' Tags as a page routine rewrites them, held back until every
+// result is known to be storable: a finite number whose number text reads
+// back as a number. A later step reads an earlier result through its stored
+// text, exactly as it would read the row. CommitTo writes all of them, so an
+// entry that overflows anywhere changes no row at all.
+class StagedTags {
+public:
+    explicit StagedTags(const ConverterState& s);
+
+    // The regional conversion of row n's staged Tag; 0 when unreadable.
+    double T(int n) const;
+    // Stages x as number text for row n.
+    void Store(int n, double x);
+    // False once any stored value could not be kept as number text.
+    bool Storable() const { return storable_; }
+    // Writes every staged Tag into the rows.
+    void CommitTo(ConverterState& s) const;
+
+private:
+    std::array<std::string, kRowCount + 1> tags_;
+    Regional regional_;
+    bool storable_ = true;
+};
+
+} // namespace vex

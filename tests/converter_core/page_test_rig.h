@@ -1,0 +1,74 @@
+#pragma once
+// A page of the converter set up as the window sets it up, with dialogs that
+// record what the person would see, so a page routine can be driven alone.
+#include "catalogue.h"
+#include "converter_state.h"
+#include "dialogs.h"
+#include "page_routines.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace vex::testing_rig {
+
+class RecordingDialogs : public Dialogs {
+public:
+    std::vector<std::string> events;
+
+    void Beep() override { events.push_back("beep"); }
+    void Message(MsgIcon icon, const std::string& title, const std::string& text) override
+    {
+        const char* name = icon == MsgIcon::Exclamation   ? "exclamation"
+                           : icon == MsgIcon::Critical    ? "critical"
+                           : icon == MsgIcon::Information ? "information"
+                                                          : "question";
+        events.push_back(std::string("message ") + name + " | " + title + " | " + text);
+    }
+    bool Question(const std::string&, const std::string&) override { return false; }
+    std::optional<std::string> Input(const std::string&, const std::string&, const std::string&) override
+    {
+        return std::nullopt;
+    }
+};
+
+struct PageRig {
+    ConverterState s;
+    RecordingDialogs dialogs;
+
+    explicit PageRig(int page, Regional regional = {})
+    {
+        s.regional = regional;
+        s.DecimalSymbol = regional.decimal;
+        s.Pi = 3.1415927f;
+        s.PageIndex = page;
+        s.title = PageCatalogue(page).title;
+        PageContext c{s, dialogs};
+        LoadUnits(c);
+        ResetPage(s);
+    }
+
+    // Runs the page's routine on an entry in row `row`, as the frame calls
+    // it; returns the row the routine leaves to be marked.
+    template <void (*Routine)(PageContext&, int&)>
+    int Enter(int row, double value)
+    {
+        s.EnteredValue = value;
+        PageContext c{s, dialogs};
+        int index = row;
+        Routine(c, index);
+        return index;
+    }
+
+    std::array<std::string, kRowCount + 1> Tags() const
+    {
+        std::array<std::string, kRowCount + 1> tags{};
+        for (int n = 1; n <= kRowCount; ++n)
+            tags[static_cast<size_t>(n)] = s.rows[static_cast<size_t>(n)].tag;
+        return tags;
+    }
+    const std::string& Tag(int n) const { return s.rows[static_cast<size_t>(n)].tag; }
+    const std::string& Caption(int n) const { return s.rows[static_cast<size_t>(n)].value; }
+};
+
+} // namespace vex::testing_rig
