@@ -1,5 +1,6 @@
 #include "number_text.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -15,7 +16,9 @@ DecimalDigits ToDecimalDigits(double value, int count)
         return d;
     }
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*e", count - 1, std::fabs(value));
+    // Correctly rounded like printf's %e, and several times faster.
+    const auto res = std::to_chars(buf, buf + sizeof buf - 1, std::fabs(value), std::chars_format::scientific, count - 1);
+    *res.ptr = '\0';
     // buf: d.ddddde[+-]XX
     const char* p = buf;
     d.digits.push_back(*p++);
@@ -137,9 +140,14 @@ std::optional<double> ParseNumber(std::string_view text, const Regional& r)
     }
     if (i != n)
         return std::nullopt;
-    const double v = std::strtod(plain.c_str(), nullptr);
+    double v = 0;
+    const auto res = std::from_chars(plain.data() + (plain[0] == '+' ? 1 : 0), plain.data() + plain.size(), v);
+    if (res.ec == std::errc::result_out_of_range)
+        v = std::strtod(plain.c_str(), nullptr); // underflow reads as 0, overflow as inf
+    else if (res.ec != std::errc())
+        return std::nullopt;
     if (!std::isfinite(v))
-        return std::nullopt; // out of the range of a double
+        return std::nullopt; // beyond the range of a double
     return v;
 }
 

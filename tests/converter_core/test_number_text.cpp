@@ -96,6 +96,7 @@ TEST(ParseNumber, RegionalRules)
         {"nan", &kUS, false, 0},
         {"inf", &kUS, false, 0},
         {"1e999", &kUS, false, 0},
+        {"1e-999", &kUS, true, 0},
         {"12,5", &kUS, true, 125},   // "," groups in en_US
         {"1.2.3", &kUS, false, 0},
         {"L 0.00", &kUS, false, 0},
