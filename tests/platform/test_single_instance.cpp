@@ -1,0 +1,93 @@
+#include "single_instance.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <optional>
+
+#include "temp_folder.h"
+
+namespace {
+
+using vex::platform::SingleInstance;
+using State = vex::platform::SingleInstance::State;
+
+class RuntimeFolder {
+public:
+    explicit RuntimeFolder(const std::string& path)
+    {
+        if (const char* old = std::getenv("XDG_RUNTIME_DIR"))
+            old_ = old;
+        setenv("XDG_RUNTIME_DIR", path.c_str(), 1);
+    }
+    ~RuntimeFolder()
+    {
+        if (old_)
+            setenv("XDG_RUNTIME_DIR", old_->c_str(), 1);
+        else
+            unsetenv("XDG_RUNTIME_DIR");
+    }
+
+private:
+    std::optional<std::string> old_;
+};
+
+TEST(SingleInstance, OneHolderPerProgramUntilItEnds)
+{
+    vex::test::TempFolder dir;
+    RuntimeFolder runtime(dir.path().string());
+
+    std::optional<SingleInstance> first(std::in_place, "vexTEST");
+    EXPECT_EQ(first->state(), State::Acquired);
+    EXPECT_EQ(first->path(), dir / "vexTEST.lock");
+    {
+        SingleInstance second("vexTEST");
+        EXPECT_EQ(second.state(), State::HeldByOther);
+        SingleInstance otherProgram("vexOTHER");
+        EXPECT_EQ(otherProgram.state(), State::Acquired);
+    }
+    first.reset();
+    // The lock file stays; only the lock goes with its holder.
+    EXPECT_TRUE(std::filesystem::exists(dir / "vexTEST.lock"));
+    SingleInstance next("vexTEST");
+    EXPECT_EQ(next.state(), State::Acquired);
+}
+
+TEST(SingleInstance, PlantedLinkIsNotFollowed)
+{
+    vex::test::TempFolder dir;
+    RuntimeFolder runtime(dir.path().string());
+    const std::string target = dir / "victim";
+    vex::test::WriteBytes(target, "keep");
+    ASSERT_EQ(symlink(target.c_str(), (dir / "vexTEST.lock").c_str()), 0);
+
+    SingleInstance instance("vexTEST");
+    EXPECT_EQ(instance.state(), State::Unavailable);
+    EXPECT_EQ(vex::test::ReadBytes(target), "keep");
+}
+
+TEST(SingleInstance, WithoutRuntimeFolderTheLockNamesTheUser)
+{
+    vex::test::TempFolder dir;
+    RuntimeFolder runtime("relative/ignored");
+    const char* oldTmp = std::getenv("TMPDIR");
+    const std::optional<std::string> savedTmp = oldTmp ? std::optional<std::string>(oldTmp) : std::nullopt;
+    setenv("TMPDIR", dir.path().c_str(), 1);
+    {
+        SingleInstance instance("vexTEST");
+        EXPECT_EQ(instance.state(), State::Acquired);
+        EXPECT_EQ(instance.path(), dir / ("vexTEST-" + std::to_string(getuid()) + ".lock"));
+        struct stat info{};
+        ASSERT_EQ(stat(instance.path().c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, 0600u);
+    }
+    if (savedTmp)
+        setenv("TMPDIR", savedTmp->c_str(), 1);
+    else
+        unsetenv("TMPDIR");
+}
+
+} // namespace
