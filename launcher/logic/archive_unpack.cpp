@@ -1,0 +1,260 @@
+#include "archive_unpack.h"
+
+#include "case_insensitive_path.h"
+#include "file_actions.h"
+#include "new_file.h"
+
+#include <zip.h>
+
+#include <filesystem>
+#include <map>
+#include <random>
+#include <system_error>
+#include <vector>
+
+namespace vex::launcher {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view kStagingPrefix = ".vexunpack-";
+constexpr unsigned kUnixTypeMask = 0170000;
+constexpr unsigned kUnixRegular = 0100000;
+constexpr unsigned kUnixFolder = 0040000;
+
+bool IsSeparator(char c) { return c == '/' || c == '\\'; }
+
+// Closes the archive whatever way the unpack ends.
+struct Archive {
+    zip_t* za = nullptr;
+    ~Archive()
+    {
+        if (za)
+            zip_discard(za);
+    }
+};
+
+struct EntryFile {
+    zip_file_t* f = nullptr;
+    ~EntryFile()
+    {
+        if (f)
+            zip_fclose(f);
+    }
+};
+
+// Removes the staging folder whatever way the unpack ends.
+struct Staging {
+    fs::path path;
+    ~Staging()
+    {
+        if (!path.empty()) {
+            std::error_code ec;
+            fs::remove_all(path, ec);
+        }
+    }
+};
+
+// One file to be written: its entries (the last one wins) and the name it
+// gets in the folder (the first spelling met).
+struct Planned {
+    std::string name;
+    zip_uint64_t index = 0;
+    zip_uint64_t size = 0;
+};
+
+bool MakeStaging(const std::string& folder, Staging& staging)
+{
+    std::random_device rd;
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        const auto tag = std::to_string(rd()) + std::to_string(rd());
+        fs::path p = fs::path(folder) / (std::string(kStagingPrefix) + tag);
+        std::error_code ec;
+        if (fs::create_directory(p, ec)) {
+            staging.path = std::move(p);
+            return true;
+        }
+        if (ec && ec != std::errc::file_exists)
+            return false;
+    }
+    return false;
+}
+
+UnpackResult CheckEntry(zip_t* za, zip_uint64_t i, const zip_stat_t& st)
+{
+    if (!(st.valid & ZIP_STAT_NAME) || !EntryNameIsSafe(st.name))
+        return UnpackResult::UnsafeName;
+    if ((st.valid & ZIP_STAT_ENCRYPTION_METHOD) && st.encryption_method != ZIP_EM_NONE)
+        return UnpackResult::Encrypted;
+    zip_uint8_t opsys = 0;
+    zip_uint32_t attributes = 0;
+    if (zip_file_get_external_attributes(za, i, 0, &opsys, &attributes) != 0)
+        return UnpackResult::Unreadable;
+    if (opsys == ZIP_OPSYS_UNIX) {
+        const unsigned type = (attributes >> 16) & kUnixTypeMask;
+        if (type != 0 && type != kUnixRegular && type != kUnixFolder)
+            return UnpackResult::SpecialEntry;
+    }
+    if (!(st.valid & ZIP_STAT_SIZE) || !(st.valid & ZIP_STAT_COMP_METHOD))
+        return UnpackResult::Unreadable;
+    if (EntryFileName(st.name).empty()) {
+        // A folder entry holds nothing to unpack.
+        if (st.size != 0)
+            return UnpackResult::BadData;
+        return UnpackResult::Done;
+    }
+    if (!zip_compression_method_supported(st.comp_method, 0))
+        return UnpackResult::UnsupportedMethod;
+    return UnpackResult::Done;
+}
+
+// Writes one entry to `path`, refusing it the moment more bytes come out
+// than the entry declares, and when fewer come out or the data fails its
+// checksum.
+UnpackResult WriteEntry(zip_t* za, const Planned& entry, const std::string& path)
+{
+    EntryFile file{zip_fopen_index(za, entry.index, 0)};
+    if (!file.f)
+        return UnpackResult::BadData;
+    platform::NewFile out;
+    if (out.Create(path))
+        return UnpackResult::WriteFailed;
+    std::vector<char> buffer(1 << 20);
+    zip_uint64_t total = 0;
+    for (;;) {
+        const zip_int64_t n = zip_fread(file.f, buffer.data(), buffer.size());
+        if (n < 0)
+            return UnpackResult::BadData;
+        if (n == 0)
+            break;
+        total += static_cast<zip_uint64_t>(n);
+        if (total > entry.size)
+            return UnpackResult::BadData;
+        if (out.Write(buffer.data(), static_cast<std::size_t>(n)))
+            return UnpackResult::WriteFailed;
+    }
+    if (total != entry.size)
+        return UnpackResult::BadData;
+    if (out.Finish())
+        return UnpackResult::WriteFailed;
+    return UnpackResult::Done;
+}
+
+} // namespace
+
+bool EntryNameIsSafe(std::string_view name)
+{
+    if (name.empty() || IsSeparator(name.front()))
+        return false;
+    if (name.find(':') != std::string_view::npos)
+        return false;
+    std::size_t start = 0;
+    while (start <= name.size()) {
+        std::size_t end = start;
+        while (end < name.size() && !IsSeparator(name[end]))
+            ++end;
+        if (name.substr(start, end - start) == "..")
+            return false;
+        start = end + 1;
+    }
+    const std::string file = EntryFileName(name);
+    return file != "." && file != "..";
+}
+
+std::string EntryFileName(std::string_view name)
+{
+    std::size_t start = name.size();
+    while (start > 0 && !IsSeparator(name[start - 1]))
+        --start;
+    return std::string(name.substr(start));
+}
+
+void RemoveStaleStaging(const std::string& folder)
+{
+    std::error_code ec;
+    fs::directory_iterator it(platform::ResolveNoCase(folder), ec);
+    if (ec)
+        return;
+    std::vector<fs::path> stale;
+    for (; it != fs::directory_iterator(); it.increment(ec)) {
+        if (ec)
+            break;
+        const std::string name = it->path().filename().string();
+        std::error_code typeEc;
+        if (name.starts_with(kStagingPrefix) && it->is_directory(typeEc) && !it->is_symlink(typeEc))
+            stale.push_back(it->path());
+    }
+    for (const auto& p : stale)
+        fs::remove_all(p, ec);
+}
+
+UnpackResult UnpackArchive(const std::string& archivePath, const std::string& folderPath)
+{
+    const std::string folder = platform::ResolveNoCase(folderPath);
+    int openError = 0;
+    Archive archive{zip_open(platform::ResolveNoCase(archivePath).c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &openError)};
+    if (!archive.za)
+        return UnpackResult::Unreadable;
+    const zip_int64_t count = zip_get_num_entries(archive.za, 0);
+    if (count < 0)
+        return UnpackResult::Unreadable;
+
+    // The whole archive is checked before anything is written.
+    std::vector<Planned> plan;
+    std::map<std::string, std::size_t> byFoldedName;
+    std::uintmax_t needed = 0;
+    for (zip_uint64_t i = 0; i < static_cast<zip_uint64_t>(count); ++i) {
+        zip_stat_t st;
+        zip_stat_init(&st);
+        if (zip_stat_index(archive.za, i, 0, &st) != 0)
+            return UnpackResult::Unreadable;
+        if (const UnpackResult r = CheckEntry(archive.za, i, st); r != UnpackResult::Done)
+            return r;
+        const std::string name = EntryFileName(st.name);
+        if (name.empty())
+            continue;
+        std::string folded = name;
+        for (char& c : folded)
+            if (c >= 'A' && c <= 'Z')
+                c = static_cast<char>(c - 'A' + 'a');
+        const auto [it, added] = byFoldedName.emplace(folded, plan.size());
+        if (added)
+            plan.push_back({name, i, st.size});
+        else
+            plan[it->second] = {plan[it->second].name, i, st.size};
+    }
+    for (const Planned& p : plan)
+        needed += p.size;
+    std::error_code ec;
+    if (const auto space = fs::space(folder, ec); !ec && space.available < needed)
+        return UnpackResult::NoRoom;
+
+    // Every name must be free for a file: a folder of that name in the way
+    // would stop the move halfway.
+    for (const Planned& p : plan) {
+        const std::string target = platform::ResolveNoCase(platform::JoinPath(folder, p.name));
+        if (fs::is_directory(fs::symlink_status(target, ec)))
+            return UnpackResult::WriteFailed;
+    }
+
+    Staging staging;
+    if (!MakeStaging(folder, staging))
+        return UnpackResult::WriteFailed;
+    for (std::size_t k = 0; k < plan.size(); ++k) {
+        const UnpackResult r = WriteEntry(archive.za, plan[k], (staging.path / std::to_string(k)).string());
+        if (r != UnpackResult::Done)
+            return r;
+    }
+
+    for (std::size_t k = 0; k < plan.size(); ++k) {
+        const std::string target = platform::ResolveNoCase(platform::JoinPath(folder, plan[k].name));
+        fs::rename(staging.path / std::to_string(k), target, ec);
+        if (ec)
+            return UnpackResult::WriteFailed;
+    }
+    platform::SyncFolder(folder);
+    return UnpackResult::Done;
+}
+
+} // namespace vex::launcher

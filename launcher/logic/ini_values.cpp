@@ -1,0 +1,37 @@
+#include "ini_values.h"
+
+#include "case_insensitive_path.h"
+#include "file_actions.h"
+#include "private_profile.h"
+#include "res_text.h"
+
+namespace vex::launcher {
+
+std::string ReadIniValue(const std::string& section, const std::string& key, const std::string& file,
+                         bool reportMissing, const LauncherState& state, LauncherUi& ui)
+{
+    std::string value = platform::ReadPrivateProfileString(section, key, platform::ResolveNoCase(file));
+    if (value.size() > platform::kProfileBufferSize - 1)
+        value.resize(platform::kProfileBufferSize - 1);
+    if (value.empty() && reportMissing) {
+        ui.Message(MessageIcon::Critical, kProductName,
+                   "[" + section + "] - " + key + "= ?" + state.ParagraphBreak +
+                       ResText(1046, state.LanguageOffset) + file + " !");
+    }
+    return value;
+}
+
+void WriteIniValue(const std::string& section, const std::string& key, const std::string& value,
+                   const std::string& file)
+{
+    const std::string path = platform::ResolveNoCase(file);
+    const auto slash = path.find_last_of('/');
+    if (slash != std::string::npos && slash > 0) {
+        const std::string folder = path.substr(0, slash);
+        if (!platform::FolderExists(folder))
+            (void)platform::CreateFolder(folder);
+    }
+    (void)platform::WritePrivateProfileString(section, key, value, path);
+}
+
+} // namespace vex::launcher

@@ -1,0 +1,342 @@
+#include "update_install.h"
+
+#include "archive_unpack.h"
+#include "case_insensitive_path.h"
+#include "file_actions.h"
+#include "file_copy.h"
+#include "file_stamp.h"
+#include "file_time.h"
+#include "folder_listing.h"
+#include "ini_values.h"
+#include "open_file_check.h"
+#include "res_text.h"
+#include "system_folders.h"
+#include "update_routing.h"
+
+#include <set>
+
+namespace vex::launcher {
+
+using platform::FileError;
+
+namespace {
+
+// One run of the install: the state that lives for one call, and the one
+// error exit every step leads to.
+class Installer {
+public:
+    Installer(LauncherState& state, LauncherUi& ui) : state_(state), ui_(ui) {}
+
+    void Run();
+
+private:
+    bool UnpackArchives();
+    bool PlaceFiles(const std::vector<std::string>& names);
+    bool PlaceFile(const std::string& name);
+    bool PlaceComponent(const std::string& source, const std::string& target);
+    bool PlaceDatabase(const std::string& source, const std::string& target, const std::string& name);
+    bool PlacePlainFile(const std::string& source, const std::string& target, const std::string& folder);
+
+    // File actions that end the install through the error handler when they
+    // fail. Paths are found without regard to case at the moment of use.
+    bool Copy(const std::string& source, const std::string& target);
+    bool Move(const std::string& source, const std::string& target);
+    bool Delete(const std::string& path);
+    bool EnsureFolder(const std::string& folder);
+    bool RefuseIfInUse(const std::string& path);
+
+    void Step(int message) { ui_.SetStepLabel(Text(message)); }
+    std::string Text(int message) const { return ResText(message, state_.LanguageOffset); }
+    bool Fail(const FileError& error);
+
+    LauncherState& state_;
+    LauncherUi& ui_;
+    std::string base_;
+    std::string support_;
+    std::string systemDirectory_;
+    std::string currentName_;
+    bool systemFlag_ = false;
+    std::int64_t newestStamp_ = 0;
+    std::set<std::string> touchedFolders_;
+};
+
+std::string FolderOf(const std::string& path)
+{
+    const auto slash = path.find_last_of('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+bool EarlierThan(const std::string& a, const std::string& b)
+{
+    const auto ta = platform::ModificationTime(a);
+    const auto tb = platform::ModificationTime(b);
+    return ta && tb && *ta < *tb;
+}
+
+void Installer::Run()
+{
+    ui_.SetBusyPointer(true);
+    base_ = state_.BaseFolder;
+    support_ = platform::ResolveNoCase(platform::JoinPath(base_, "support"));
+    systemDirectory_ = SystemDirectory();
+
+    if (!UnpackArchives())
+        return;
+
+    // What was just unpacked is listed now; the deleted archives are not.
+    const std::vector<std::string> names = ListFolder(support_, "*.*");
+    if (!PlaceFiles(names))
+        return;
+
+    // Display only: every name passes by once more.
+    for (const std::string& name : names) {
+        ui_.SetFileLabel(name + " ");
+        Progress_Move(false, ui_);
+    }
+    ui_.SetFileLabel("");
+    ui_.SetStepLabel("");
+    Progress_Move(true, ui_);
+
+    // Every placed file is on disk before the stamp says the update is in.
+    for (const std::string& folder : touchedFolders_)
+        platform::SyncFolder(folder);
+    WriteIniValue("vexSoft", "Update", std::to_string(newestStamp_), platform::JoinPath(base_, "tech/vexSoft.ini"));
+    ui_.SetBusyPointer(false);
+}
+
+bool Installer::UnpackArchives()
+{
+    RemoveStaleStaging(support_);
+    for (const std::string& name : ListFolder(support_, "*.zip")) {
+        if (HasSuffixNoCase(name, ".zip")) {
+            currentName_ = name;
+            ui_.SetFileLabel(name);
+            Step(1036);
+            const std::string archive = platform::JoinPath(support_, name);
+            if (UnpackArchive(archive, support_) == UnpackResult::Done) {
+                ui_.ProcessEvents();
+                Step(1037);
+                ClearAttributes(archive);
+                if (!Delete(archive))
+                    return false;
+                touchedFolders_.insert(support_);
+            } else {
+                ui_.Message(MessageIcon::Exclamation, Text(1100), Text(1126));
+            }
+        }
+        Progress_Move(false, ui_);
+    }
+    return true;
+}
+
+bool Installer::PlaceFiles(const std::vector<std::string>& names)
+{
+    newestStamp_ = 0;
+    for (const std::string& name : names) {
+        if (!PlaceFile(name))
+            return false;
+        Progress_Move(false, ui_);
+    }
+    return true;
+}
+
+bool Installer::PlaceFile(const std::string& name)
+{
+    systemFlag_ = false;
+    currentName_ = name;
+    ui_.SetFileLabel(name + " ");
+    Step(1009);
+
+    const Destination destination = RouteFile(name);
+    if (destination == Destination::Skip)
+        return true;
+    systemFlag_ = destination == Destination::System;
+    const std::string folder = DestinationFolder(destination, base_, systemDirectory_);
+    // Without a known system directory nothing may land at the root.
+    const std::string target = folder.empty() ? std::string() : platform::JoinPath(folder, name);
+
+    Step(1008);
+    const std::string source = platform::JoinPath(support_, name);
+    if (const std::int64_t stamp = FileStamp(source); stamp > newestStamp_)
+        newestStamp_ = stamp;
+
+    if (!systemFlag_) {
+        Step(1011);
+        ClearAttributes(target);
+    }
+
+    if (HasSuffixNoCase(name, ".DLL") || HasSuffixNoCase(name, ".OCX"))
+        return PlaceComponent(source, target);
+    if (HasSuffixNoCase(name, ".MDB"))
+        return PlaceDatabase(source, target, name);
+    return PlacePlainFile(source, target, folder);
+}
+
+bool Installer::PlaceComponent(const std::string& source, const std::string& targetPath)
+{
+    // New components, and any for the system directory, are left to the
+    // elevated installer; the suite's own libraries are replaced here.
+    const std::string target = platform::ResolveNoCase(targetPath);
+    if (target.empty() || !platform::FileExists(target)) {
+        state_.NeedsElevation = true;
+        return true;
+    }
+    if (!EarlierThan(target, source))
+        return true;
+    if (systemFlag_) {
+        state_.NeedsElevation = true;
+        return true;
+    }
+    Step(1012);
+    return Copy(source, target);
+}
+
+bool Installer::PlaceDatabase(const std::string& source, const std::string& targetPath, const std::string& name)
+{
+    // The installed database becomes the previous version; the new one is
+    // moved in whatever its date. At every moment each database is whole in
+    // one of Database, Lastversion or support.
+    const std::string lastFolder = platform::JoinPath(base_, "Lastversion");
+    if (platform::FileExists(platform::ResolveNoCase(targetPath))) {
+        const std::string previous = platform::ResolveNoCase(platform::JoinPath(lastFolder, name));
+        if (platform::FileExists(previous)) {
+            Step(1011);
+            ClearAttributes(previous);
+            Step(1013);
+            if (!RefuseIfInUse(previous) || !Delete(previous))
+                return false;
+        }
+        Step(1011);
+        ClearAttributes(targetPath);
+        Step(1013);
+        if (!RefuseIfInUse(targetPath) || !EnsureFolder(lastFolder) ||
+            !Move(targetPath, platform::JoinPath(lastFolder, name)))
+            return false;
+    }
+    Step(1011);
+    ClearAttributes(source);
+    Step(1013);
+    return RefuseIfInUse(source) && EnsureFolder(FolderOf(targetPath)) && Move(source, targetPath);
+}
+
+bool Installer::PlacePlainFile(const std::string& source, const std::string& targetPath, const std::string& folder)
+{
+    if (folder.empty())
+        return Fail(platform::FileErrorNumber(platform::kErrPathNotFound));
+    if (!EnsureFolder(folder))
+        return false;
+    const std::string target = platform::ResolveNoCase(targetPath);
+    if (platform::FileExists(target)) {
+        if (!EarlierThan(target, source))
+            return true;
+        // A running program or an open file must not be swapped under it.
+        if (HasSuffixNoCase(target, ".EXE") && !RefuseIfInUse(target))
+            return false;
+    }
+    return Copy(source, target);
+}
+
+bool Installer::Copy(const std::string& source, const std::string& targetPath)
+{
+    const std::string target = platform::ResolveNoCase(targetPath);
+    if (const FileError e = platform::CopyFileReplacing(platform::ResolveNoCase(source), target))
+        return Fail(e);
+    touchedFolders_.insert(FolderOf(target));
+    return true;
+}
+
+bool Installer::Move(const std::string& source, const std::string& targetPath)
+{
+    const std::string from = platform::ResolveNoCase(source);
+    const std::string target = platform::ResolveNoCase(targetPath);
+    if (const FileError e = platform::MoveFileReplacing(from, target))
+        return Fail(e);
+    touchedFolders_.insert(FolderOf(from));
+    touchedFolders_.insert(FolderOf(target));
+    return true;
+}
+
+bool Installer::Delete(const std::string& path)
+{
+    const std::string resolved = platform::ResolveNoCase(path);
+    if (const FileError e = platform::DeleteFile(resolved))
+        return Fail(e);
+    touchedFolders_.insert(FolderOf(resolved));
+    return true;
+}
+
+bool Installer::EnsureFolder(const std::string& folder)
+{
+    const std::string resolved = platform::ResolveNoCase(folder);
+    if (platform::FolderExists(resolved))
+        return true;
+    if (const FileError e = platform::CreateFolder(resolved))
+        return Fail(e);
+    touchedFolders_.insert(FolderOf(resolved));
+    return true;
+}
+
+bool Installer::RefuseIfInUse(const std::string& path)
+{
+    if (platform::IsOpenByOtherProcess(platform::ResolveNoCase(path)))
+        return Fail(platform::FileErrorNumber(platform::kErrPermissionDenied));
+    return true;
+}
+
+bool Installer::Fail(const FileError& error)
+{
+    const std::string& br = state_.ParagraphBreak;
+    std::string text;
+    if (error.number == platform::kErrPermissionDenied) {
+        const bool program = HasSuffixNoCase(currentName_, ".MDB") || HasSuffixNoCase(currentName_, ".EXE");
+        text = Text(1019) + ui_.FileLabel() + "\r" + "Error :  70 - " + error.description + br +
+               Text(program ? 1082 : 1081) + br + Text(1083);
+    } else {
+        text = Text(1018) + br + Text(1019) + ui_.FileLabel() + br + Text(1020) + ui_.StepLabel() + br +
+               "Error :  " + std::to_string(error.number) + br + error.description;
+    }
+    ui_.SetBusyPointer(false);
+    ui_.Message(MessageIcon::Critical, kProductName, text);
+    ui_.SetFileLabel("");
+    ui_.SetStepLabel("");
+    return false;
+}
+
+} // namespace
+
+void Update_Install(LauncherState& state, LauncherUi& ui)
+{
+    Installer(state, ui).Run();
+}
+
+void Progress_Move(bool total, LauncherUi& ui)
+{
+    if (total) {
+        ui.SetProgressValue(ui.ProgressMax());
+        return;
+    }
+    const int value = ui.ProgressValue();
+    if (value < ui.ProgressMax() - 5)
+        ui.SetProgressValue(value + 5);
+    else
+        ui.SetProgressValue(ui.ProgressMin() + 5);
+}
+
+std::string SystemDirectory()
+{
+    std::string buffer(255, '\0');
+    const unsigned n = platform::SystemDirectoryPath(buffer);
+    if (n == 0 || n > buffer.size())
+        return {};
+    return buffer.substr(0, n);
+}
+
+void ClearAttributes(const std::string& path)
+{
+    if (!path.empty())
+        platform::MakeWritable(platform::ResolveNoCase(path));
+}
+
+} // namespace vex::launcher

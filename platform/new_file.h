@@ -1,0 +1,30 @@
+#pragma once
+#include "file_errors.h"
+
+#include <cstddef>
+#include <string>
+
+namespace vex::platform {
+
+// A file written from scratch and flushed to disk before it counts as
+// written: Create, Write as often as needed, then Finish. A file that is
+// not finished is removed when the object goes, so no partial file stays.
+// Create refuses to follow a symbolic link or to reuse an existing name.
+class NewFile {
+public:
+    NewFile() = default;
+    NewFile(const NewFile&) = delete;
+    NewFile& operator=(const NewFile&) = delete;
+    ~NewFile();
+
+    FileError Create(const std::string& path);
+    FileError Write(const void* data, std::size_t size);
+    // Flushes and closes the file; it stays on disk.
+    FileError Finish();
+
+private:
+    int fd_ = -1;
+    std::string path_;
+};
+
+} // namespace vex::platform

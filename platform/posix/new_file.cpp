@@ -1,0 +1,60 @@
+#include "new_file.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace vex::platform {
+
+NewFile::~NewFile()
+{
+    if (fd_ >= 0) {
+        ::close(fd_);
+        (void)::unlink(path_.c_str());
+    }
+}
+
+FileError NewFile::Create(const std::string& path)
+{
+    if (fd_ >= 0)
+        return FileErrorNumber(kErrPathFileAccess);
+    fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd_ < 0)
+        return FileErrorFromSystem(errno, path);
+    path_ = path;
+    return {};
+}
+
+FileError NewFile::Write(const void* data, std::size_t size)
+{
+    const char* p = static_cast<const char*>(data);
+    while (size > 0) {
+        const ssize_t n = ::write(fd_, p, size);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return FileErrorFromSystem(errno, path_);
+        }
+        p += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    return {};
+}
+
+FileError NewFile::Finish()
+{
+    if (fd_ < 0)
+        return FileErrorNumber(kErrPathFileAccess);
+    int err = ::fsync(fd_) == 0 ? 0 : errno;
+    if (::close(fd_) != 0 && err == 0)
+        err = errno;
+    fd_ = -1;
+    if (err != 0) {
+        (void)::unlink(path_.c_str());
+        return FileErrorFromSystem(err, path_);
+    }
+    return {};
+}
+
+} // namespace vex::platform
