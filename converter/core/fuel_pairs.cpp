@@ -1,0 +1,42 @@
+#include "fuel_pairs.h"
+
+namespace vex {
+
+void EnterQuantityOrFlow(StagedTags& w, int Index, double EV)
+{
+    switch (Index) {
+    case 1:
+    case 2:
+        w.Store(Index, EV);
+        ClearRow(w, Index + 2);
+        ClearRow(w, Index + 4);
+        break;
+    case 3:
+    case 4:
+        ClearRow(w, Index - 2);
+        w.Store(Index, EV);
+        w.Store(Index + 2, EV / kLitresPerUsGallon);
+        break;
+    case 5:
+    case 6:
+        ClearRow(w, Index - 4);
+        w.Store(Index - 2, EV * kLitresPerUsGallon);
+        w.Store(Index, EV);
+        break;
+    default:
+        break;
+    }
+}
+
+void ClearRow(StagedTags& w, int n)
+{
+    w.Store(n, 0); // the number text of 0 is "0"
+}
+
+void ClearRows(StagedTags& w, int from, int to)
+{
+    for (int n = from; n <= to; ++n)
+        ClearRow(w, n);
+}
+
+} // namespace vex

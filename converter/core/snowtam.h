@@ -1,0 +1,30 @@
+#pragma once
+#include "catalogue.h"
+#include "regional.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vex {
+
+// The characters of a text as a person counts them: each UTF-8 sequence is
+// one character, and a byte that starts no valid sequence counts alone, so
+// any text at all splits without loss.
+std::vector<std::string_view> SplitCharacters(std::string_view text);
+
+// The plain-language texts of a runway state group, one per row of the
+// Snowtam page (index 0 and the blank rows 3 and 5 stay empty).
+using SnowtamTexts = std::array<std::string, kRowCount + 1>;
+
+// Decodes an eight-character runway state group RRDEddBB; nullopt when the
+// text is not exactly eight characters long. Characters that match no table
+// entry give that field's fallback text.
+std::optional<SnowtamTexts> DecodeSnowtam(std::string_view group, const Regional& r);
+
+// The font size of a Snowtam row caption: small for long texts.
+double SnowtamFontPt(std::string_view caption);
+
+} // namespace vex
