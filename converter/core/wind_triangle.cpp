@@ -1,8 +1,49 @@
+// The Wind page: heading, TAS, course, ground speed and wind, with drift and
+// wind component, solved from whichever rows hold a value.
+#include "number_text.h"
 #include "page_routines.h"
+#include "wind_solver.h"
 
 namespace vex {
 
-// Not built yet: the page keeps its rows as they are.
-void Convert_WindTriangle(PageContext&, int&) {}
+namespace {
+
+bool IsDirectionRow(int n) { return n == 1 || n == 3 || n == 5; }
+
+} // namespace
+
+void Convert_WindTriangle(PageContext& c, int& Index)
+{
+    ConverterState& s = c.s;
+    // The outputs are emptied first, also when the entry is refused below.
+    c.SetTag(7, NoValue);
+    c.SetTag(8, NoValue);
+
+    const double v = s.EnteredValue;
+    if (IsDirectionRow(Index)) {
+        if (v < 1 || v > 360) {
+            c.PageMessage(MsgIcon::Exclamation, "Invalid direction (range 1 - 360\xC2\xB0)");
+            return;
+        }
+    } else if (Index == 7 || Index == 8) {
+        c.Beep();
+        return;
+    } else if (v < 0) {
+        c.Beep();
+        return;
+    }
+    c.SetTag(Index, v);
+
+    for (int n = 1; n <= 6; ++n) {
+        const double x = c.TagValue(n);
+        s.WindData[static_cast<size_t>(n)] = x > 0 ? static_cast<float>(x) : NoValue;
+    }
+    bool solved = false;
+    WindT_Calculate(s.WindData, s.Pi, solved);
+    if (!solved)
+        return;
+    for (int n = 1; n <= 8; ++n)
+        s.rows[static_cast<size_t>(n)].tag = NumberTextSingle(s.WindData[static_cast<size_t>(n)], s.regional);
+}
 
 } // namespace vex

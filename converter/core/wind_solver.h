@@ -1,0 +1,29 @@
+#pragma once
+#include <array>
+
+namespace vex {
+
+// The mark of an absent value: in the wind record a slot at or below it is
+// absent; the side-letter rows of the wind pages hold it when empty.
+constexpr float NoValue = -999;
+
+// The wind-triangle record: slot 0 unused; 1 heading, 2 TAS, 3 course,
+// 4 ground speed, 5 wind direction, 6 wind velocity, 7 drift, 8 wind
+// component (ground speed - TAS). Degrees and knots, single precision.
+using WindRecord = std::array<float, 9>;
+
+// The arcsine of x in radians, as the arctangent of x / sqrt(1 - x*x).
+// Defined for -1 < x < 1 only; the solver never calls it outside that.
+double ArcSin(double x);
+
+// Solves the wind triangle from the known slots (greater than NoValue) by
+// the first rule that applies: 1 heading, TAS and wind; 2 heading, TAS,
+// course and ground speed; 3 wind, ground speed and course; 4 wind, TAS
+// and course. On success every slot 1 to 8 is rewritten and Solved is
+// true. When no rule applies, or the triangle is degenerate (a zero ground
+// speed, wind velocity or TAS to divide by, an arcsine argument of
+// magnitude 1 or more, a negative square root), the record is left as it
+// was and Solved is false. Directions are not brought into any range.
+void WindT_Calculate(WindRecord& WindData, float Pi, bool& Solved);
+
+} // namespace vex
