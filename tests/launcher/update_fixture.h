@@ -1,0 +1,211 @@
+#pragma once
+// Real suite folders in temporary folders, real zip archives and a UI that
+// records every call as the unattended launcher prints it.
+#include "launcher_state.h"
+#include "launcher_ui.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <zip.h>
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace vex::test {
+
+// A fresh folder under the system's temporary folder, removed with its
+// content when the test ends.
+class TempFolder {
+public:
+    TempFolder()
+    {
+        std::random_device rd;
+        path_ = std::filesystem::temp_directory_path() / ("vex-update-" + std::to_string(rd()) + std::to_string(rd()));
+        std::filesystem::create_directories(path_);
+    }
+    ~TempFolder()
+    {
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+    std::string operator/(const std::string& name) const { return (path_ / name).string(); }
+
+private:
+    std::filesystem::path path_;
+};
+
+inline void WriteBytes(const std::string& file, const std::string& bytes)
+{
+    std::ofstream(file, std::ios::binary) << bytes;
+}
+
+inline std::string ReadBytes(const std::string& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+class RecordingUi : public launcher::LauncherUi {
+public:
+    std::vector<std::string> lines;
+    bool controlsVisible = false;
+    bool busy = false;
+
+    void Beep() override { lines.push_back("beep"); }
+    void Message(launcher::MessageIcon icon, const std::string& title, const std::string& text) override
+    {
+        const char* name = icon == launcher::MessageIcon::Critical      ? "critical"
+                           : icon == launcher::MessageIcon::Exclamation ? "exclamation"
+                                                                        : "information";
+        lines.push_back(std::string("message ") + name + " | " + title + " | " + text);
+    }
+    void SetFileLabel(const std::string& text) override
+    {
+        file_ = text;
+        lines.push_back("file " + text);
+    }
+    std::string FileLabel() const override { return file_; }
+    void SetStepLabel(const std::string& text) override
+    {
+        step_ = text;
+        lines.push_back("step " + text);
+    }
+    std::string StepLabel() const override { return step_; }
+    void SetProgressValue(int value) override
+    {
+        value_ = value;
+        lines.push_back("progress " + std::to_string(value));
+    }
+    int ProgressValue() const override { return value_; }
+    int ProgressMin() const override { return 0; }
+    int ProgressMax() const override { return 100; }
+    void SetProgressControlsVisible(bool visible) override { controlsVisible = visible; }
+    void SetBusyPointer(bool b) override { busy = b; }
+    void ProcessEvents() override {}
+
+    // The recorded lines that start with `prefix`.
+    std::vector<std::string> Only(const std::string& prefix) const
+    {
+        std::vector<std::string> out;
+        for (const auto& l : lines)
+            if (l.rfind(prefix, 0) == 0)
+                out.push_back(l);
+        return out;
+    }
+
+private:
+    std::string file_, step_;
+    int value_ = 0;
+};
+
+// A file with the given content and, when `seconds` is given, that
+// modification time (seconds since 1970 UTC).
+inline void PutFile(const std::string& path, const std::string& bytes, std::int64_t seconds = -1, long nanos = 0)
+{
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    WriteBytes(path, bytes);
+    if (seconds >= 0) {
+        const struct timespec t[2] = {{static_cast<time_t>(seconds), nanos}, {static_cast<time_t>(seconds), nanos}};
+        ::utimensat(AT_FDCWD, path.c_str(), t, 0);
+    }
+}
+
+inline struct timespec MTime(const std::string& path)
+{
+    struct stat st{};
+    ::stat(path.c_str(), &st);
+    return st.st_mtim;
+}
+
+struct ZipItem {
+    std::string name;
+    std::string data;
+    // Applied to the entry after it is added (attributes, encryption, ...).
+    std::function<void(zip_t*, zip_uint64_t)> tweak = {};
+};
+
+// A real zip archive made with libzip.
+inline bool MakeZip(const std::string& path, const std::vector<ZipItem>& items)
+{
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    int err = 0;
+    zip_t* za = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &err);
+    if (!za)
+        return false;
+    for (const auto& item : items) {
+        zip_int64_t idx;
+        if (!item.name.empty() && item.name.back() == '/') {
+            idx = zip_dir_add(za, item.name.c_str(), ZIP_FL_ENC_UTF_8);
+        } else {
+            zip_source_t* src = zip_source_buffer(za, item.data.data(), item.data.size(), 0);
+            idx = zip_file_add(za, item.name.c_str(), src, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
+            if (idx < 0) {
+                zip_source_free(src);
+                zip_discard(za);
+                return false;
+            }
+        }
+        if (item.tweak)
+            item.tweak(za, static_cast<zip_uint64_t>(idx));
+    }
+    return zip_close(za) == 0;
+}
+
+// Every file under `root` (relative path -> content), links as "-> target".
+inline std::map<std::string, std::string> FileTree(const std::filesystem::path& root)
+{
+    std::map<std::string, std::string> tree;
+    for (auto it = std::filesystem::recursive_directory_iterator(root); it != std::filesystem::recursive_directory_iterator(); ++it) {
+        const auto rel = std::filesystem::relative(it->path(), root).string();
+        if (it->is_symlink())
+            tree[rel] = "-> " + std::filesystem::read_symlink(it->path()).string();
+        else if (it->is_regular_file())
+            tree[rel] = ReadBytes(it->path().string());
+        else if (it->is_directory())
+            tree[rel + "/"] = "";
+    }
+    return tree;
+}
+
+// Seconds since 1970 UTC of a UTC date and time.
+inline std::int64_t UtcSeconds(int y, unsigned m, unsigned d, int hh = 0, int mm = 0, int ss = 0)
+{
+    using namespace std::chrono;
+    const auto days = sys_days(year{y} / month{m} / day{d}).time_since_epoch().count();
+    return static_cast<std::int64_t>(days) * 86400 + hh * 3600 + mm * 60 + ss;
+}
+
+// A suite folder: base/support plus whatever a test puts in it, with the
+// system directory pointed into the temporary folder too.
+struct Suite {
+    TempFolder root;
+    launcher::LauncherState state;
+    std::string base = root / "Suite";
+    std::string support = base + "/support";
+    std::string system = root / "system";
+
+    Suite()
+    {
+        std::filesystem::create_directories(support);
+        std::filesystem::create_directories(system);
+        ::setenv("VEX_SYSTEM_DIR", system.c_str(), 1);
+        state.BaseFolder = base;
+    }
+};
+
+} // namespace vex::test
