@@ -1,0 +1,161 @@
+#include "archive_unpack.h"
+
+#include "update_fixture.h"
+
+#include <cstring>
+#include <ctime>
+
+#include <gtest/gtest.h>
+
+namespace vex::launcher {
+namespace {
+
+using test::ZipItem;
+
+// Byte surgery on an archive made by libzip: the classic ways an archive
+// lies about itself.
+std::size_t FindSignature(const std::string& bytes, const char* sig)
+{
+    const std::size_t at = bytes.find(std::string(sig, 4));
+    EXPECT_NE(at, std::string::npos);
+    return at;
+}
+
+void Put32(std::string& bytes, std::size_t at, std::uint32_t v)
+{
+    for (int i = 0; i < 4; ++i)
+        bytes[at + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+}
+
+// Declares `size` as the unpacked size of the first entry, in its local
+// header and in the central directory.
+void DeclareSize(const std::string& zip, std::uint32_t size)
+{
+    std::string b = test::ReadBytes(zip);
+    Put32(b, FindSignature(b, "PK\x03\x04") + 22, size);
+    Put32(b, FindSignature(b, "PK\x01\x02") + 24, size);
+    test::WriteBytes(zip, b);
+}
+
+void SetUnixType(zip_t* za, zip_uint64_t i, std::uint32_t mode)
+{
+    zip_file_set_external_attributes(za, i, 0, ZIP_OPSYS_UNIX, mode << 16);
+}
+
+struct Hostile {
+    const char* what;
+    std::vector<ZipItem> items;
+    std::function<void(const std::string& zip)> damage;
+    UnpackResult expected;
+};
+
+TEST(ArchiveUnpack, HostileArchivesWriteNothingAnywhere)
+{
+    const std::string payload(1000, 'p');
+    test::TempFolder root;
+    const std::string outside = root / "outside.txt";
+    const std::string good = "harmless.txt";
+    const std::vector<Hostile> cases = {
+        {"absolute name", {{good, "ok"}, {outside, "evil"}}, {}, UnpackResult::UnsafeName},
+        {"parent segment", {{good, "ok"}, {"../../outside.txt", "evil"}}, {}, UnpackResult::UnsafeName},
+        {"parent segment inside", {{"sub/../../../outside.txt", "evil"}}, {}, UnpackResult::UnsafeName},
+        {"backslash parent", {{"..\\..\\outside.txt", "evil"}}, {}, UnpackResult::UnsafeName},
+        {"backslash root", {{"\\outside.txt", "evil"}}, {}, UnpackResult::UnsafeName},
+        {"drive letter", {{"C:outside.txt", "evil"}}, {}, UnpackResult::UnsafeName},
+        {"drive letter and root", {{"c:/outside.txt", "evil"}}, {}, UnpackResult::UnsafeName},
+        {"symbolic link", {{good, "ok"}, {"link.txt", outside, [](zip_t* za, zip_uint64_t i) { SetUnixType(za, i, 0120777); }}}, {}, UnpackResult::SpecialEntry},
+        {"device", {{"dev.txt", "", [](zip_t* za, zip_uint64_t i) { SetUnixType(za, i, 0020644); }}}, {}, UnpackResult::SpecialEntry},
+        {"encrypted", {{good, "ok"}, {"secret.txt", payload, [](zip_t* za, zip_uint64_t i) { zip_file_set_encryption(za, i, ZIP_EM_TRAD_PKWARE, "pw"); }}}, {}, UnpackResult::Encrypted},
+        {"larger than declared", {{good, payload}}, [](const std::string& z) { DeclareSize(z, 10); }, UnpackResult::BadData},
+        {"smaller than declared", {{good, payload}}, [](const std::string& z) { DeclareSize(z, 5000); }, UnpackResult::BadData},
+        {"corrupt data", {{good, payload, [](zip_t* za, zip_uint64_t i) { zip_set_file_compression(za, i, ZIP_CM_STORE, 0); }}},
+         [](const std::string& z) {
+             std::string b = test::ReadBytes(z);
+             b[b.find("pppp")] = 'q';
+             test::WriteBytes(z, b);
+         },
+         UnpackResult::BadData},
+        {"corrupt central directory", {{good, "ok"}},
+         [](const std::string& z) {
+             std::string b = test::ReadBytes(z);
+             b[FindSignature(b, "PK\x01\x02") + 2] = 'X';
+             test::WriteBytes(z, b);
+         },
+         UnpackResult::Unreadable},
+        {"truncated", {{good, payload}},
+         [](const std::string& z) {
+             const std::string b = test::ReadBytes(z);
+             test::WriteBytes(z, b.substr(0, b.size() - 10));
+         },
+         UnpackResult::Unreadable},
+        {"not an archive", {}, [](const std::string& z) { test::WriteBytes(z, "this is not a zip file"); }, UnpackResult::Unreadable},
+    };
+    for (const auto& c : cases) {
+        const std::string support = root / "Suite/support";
+        std::filesystem::remove_all(root / "Suite");
+        test::PutFile(support + "/keep.txt", "kept");
+        const std::string zip = support + "/update.zip";
+        ASSERT_TRUE(test::MakeZip(zip, c.items)) << c.what;
+        if (c.damage)
+            c.damage(zip);
+        const auto before = test::FileTree(root.path());
+
+        EXPECT_EQ(UnpackArchive(zip, support), c.expected) << c.what;
+        EXPECT_EQ(test::FileTree(root.path()), before) << c.what;
+    }
+}
+
+TEST(ArchiveUnpack, FilesLandInTheFolderByTheirNamesWithTheTimeOfUnpacking)
+{
+    test::TempFolder root;
+    const std::string support = root / "support";
+    test::PutFile(support + "/A.TXT", "old", test::UtcSeconds(2001, 1, 1));
+    test::PutFile(support + "/other.dat", "untouched");
+    const std::string zip = support + "/Update.ZIP";
+    ASSERT_TRUE(test::MakeZip(zip, {{"docs/", ""},
+                                    {"docs/help/a.txt", "new a"},
+                                    {"Program.exe", "first"},
+                                    {"bin/PROGRAM.EXE", "second"},
+                                    {"win\\style\\x.hlp", "help"},
+                                    {"./dot.txt", "dot"}}));
+    const std::time_t started = std::time(nullptr);
+
+    ASSERT_EQ(UnpackArchive(zip, support), UnpackResult::Done);
+
+    // A name already there keeps its spelling; of two entries with one
+    // name the later wins and the first spelling stays.
+    EXPECT_EQ(test::FileTree(support), (std::map<std::string, std::string>{
+                                           {"A.TXT", "new a"},
+                                           {"Program.exe", "second"},
+                                           {"Update.ZIP", test::ReadBytes(zip)},
+                                           {"dot.txt", "dot"},
+                                           {"other.dat", "untouched"},
+                                           {"x.hlp", "help"},
+                                       }));
+    EXPECT_GE(test::MTime(support + "/A.TXT").tv_sec, started);
+    EXPECT_GE(test::MTime(support + "/x.hlp").tv_sec, started);
+}
+
+TEST(ArchiveUnpack, AFolderInTheWayRefusesTheWholeArchive)
+{
+    test::TempFolder root;
+    const std::string support = root / "support";
+    std::filesystem::create_directories(support + "/Help.chm");
+    const std::string zip = support + "/u.zip";
+    ASSERT_TRUE(test::MakeZip(zip, {{"a.exe", "a"}, {"help.chm", "h"}}));
+    const auto before = test::FileTree(root.path());
+    EXPECT_EQ(UnpackArchive(zip, support), UnpackResult::WriteFailed);
+    EXPECT_EQ(test::FileTree(root.path()), before);
+}
+
+TEST(ArchiveUnpack, StaleStagingFoldersAreRemoved)
+{
+    test::TempFolder root;
+    test::PutFile(root / ".vexunpack-123/half.exe", "half");
+    test::PutFile(root / ".other/keep", "k");
+    RemoveStaleStaging(root.path().string());
+    EXPECT_EQ(test::FileTree(root.path()), (std::map<std::string, std::string>{{".other/", ""}, {".other/keep", "k"}}));
+}
+
+} // namespace
+} // namespace vex::launcher
