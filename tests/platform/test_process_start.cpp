@@ -9,7 +9,7 @@
 #include <chrono>
 #include <thread>
 
-#include "temp_folder.h"
+#include "../support/temp_folder.h"
 
 namespace {
 
@@ -70,7 +70,6 @@ TEST(StartDetached, ReturnsWithoutWaitingAndLeaksNoCloseOnExecDescriptor)
     const auto took = std::chrono::steady_clock::now() - before;
     ASSERT_TRUE(result.started) << result.error;
     EXPECT_LT(took, std::chrono::seconds(2)) << "the start waited for the program";
-
 
     WaitForFile(record);
     const std::string fds = ReadBytes(record + ".fds");
