@@ -1,0 +1,80 @@
+#include "page_menu_view.h"
+
+#include "catalogue.h"
+#include "twips.h"
+#include "view_fonts.h"
+
+#include <QPainter>
+
+namespace vex {
+
+namespace {
+
+// The buttons lie on the background picture: 90 pixels wide with 3 between
+// them, one line every 54 pixels under the picture's heading; each button is
+// 765 twips high.
+constexpr int kColumnLeft = 6, kColumnPitch = 93, kButtonWidth = 90;
+constexpr int kLineTop = 54, kLinePitch = 54;
+constexpr int kPictureTop = 4, kPictureSide = 32;
+
+const QColor kButtonText(224, 224, 224);
+const QColor kFkeyText(150, 190, 228);
+
+} // namespace
+
+QRect PageMenuView::ButtonRect(int page)
+{
+    const int column = (page - 1) % 3, line = (page - 1) / 3;
+    return {kColumnLeft + column * kColumnPitch, kLineTop + line * kLinePitch, kButtonWidth, Twips(765)};
+}
+
+PageMenuView::PageMenuView(Artwork& artwork, QWidget* parent)
+    : QWidget(parent), artwork_(artwork)
+{
+    setGeometry(0, 0, 288, 383);
+    QPalette buttonPalette;
+    buttonPalette.setColor(QPalette::WindowText, kButtonText);
+    QPalette fkeyPalette;
+    fkeyPalette.setColor(QPalette::WindowText, kFkeyText);
+
+    for (int page = 1; page <= kPageCount; ++page) {
+        auto* label = new ClickLabel(this);
+        label->setGeometry(ButtonRect(page));
+        label->setFont(ArialFont(9));
+        label->setPalette(buttonPalette);
+        // The title stands on the button's last line, under its picture.
+        label->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+        label->setContentsMargins(0, 0, 0, 3);
+        label->setText(QString::fromStdString(PageCatalogue(page).title));
+        LabMenu[static_cast<size_t>(page)] = label;
+
+        const int key = FunctionKeyOfPage(page);
+        if (key == 0)
+            continue;
+        const QRect button = ButtonRect(page);
+        auto* fkey = new QLabel(this);
+        fkey->setGeometry(button.right() - 27, button.top() + 3, 24, 14);
+        fkey->setFont(ArialFont(9));
+        fkey->setPalette(fkeyPalette);
+        fkey->setAlignment(Qt::AlignRight | Qt::AlignTop);
+        fkey->setText(QStringLiteral("F%1").arg(key));
+        // A click on the corner still belongs to the button beneath.
+        fkey->setAttribute(Qt::WA_TransparentForMouseEvents);
+        LabFkey[static_cast<size_t>(key)] = fkey;
+    }
+}
+
+void PageMenuView::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    artwork_.MenuBackground().render(&p, QRectF(0, 0, 288, 383));
+    for (int page = 1; page <= kPageCount; ++page) {
+        const QRect button = ButtonRect(page);
+        const QRectF picture(button.left() + (button.width() - kPictureSide) / 2.0, button.top() + kPictureTop,
+                             kPictureSide, kPictureSide);
+        artwork_.PagePicture(page).render(&p, picture);
+    }
+}
+
+} // namespace vex

@@ -1,0 +1,64 @@
+#include "qt_dialogs.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace vex {
+
+namespace {
+
+// CR, CR LF and LF each end a line.
+QString DialogText(const std::string& text)
+{
+    QString t = QString::fromStdString(text);
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return t;
+}
+
+QMessageBox::Icon BoxIcon(MsgIcon icon)
+{
+    switch (icon) {
+    case MsgIcon::Exclamation: return QMessageBox::Warning;
+    case MsgIcon::Critical: return QMessageBox::Critical;
+    case MsgIcon::Question: return QMessageBox::Question;
+    case MsgIcon::Information: break;
+    }
+    return QMessageBox::Information;
+}
+
+} // namespace
+
+void QtDialogs::Beep()
+{
+    QApplication::beep();
+}
+
+void QtDialogs::Message(MsgIcon icon, const std::string& title, const std::string& text)
+{
+    QMessageBox box(BoxIcon(icon), QString::fromStdString(title), DialogText(text), QMessageBox::Ok, parent_);
+    box.exec();
+}
+
+bool QtDialogs::Question(const std::string& title, const std::string& text)
+{
+    QMessageBox box(QMessageBox::Question, QString::fromStdString(title), DialogText(text),
+                    QMessageBox::Yes | QMessageBox::No, parent_);
+    box.setDefaultButton(QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes;
+}
+
+std::optional<std::string> QtDialogs::Input(const std::string& title, const std::string& prompt,
+                                            const std::string& defaultText)
+{
+    QInputDialog box(parent_);
+    box.setWindowTitle(QString::fromStdString(title));
+    box.setLabelText(DialogText(prompt));
+    box.setTextValue(QString::fromStdString(defaultText));
+    if (box.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return box.textValue().toStdString();
+}
+
+} // namespace vex
