@@ -52,6 +52,10 @@ struct ConverterState {
 
     // The folder that holds Tech/ with the settings file.
     std::string folder = ".";
+
+    // The code of the user's own currency, "XXX" while none is set; set by
+    // the rate store when the currency page loads or the code is set.
+    std::string OwnCurrencyCode;
 };
 
 // What a page routine works with: the state and the way to the person.

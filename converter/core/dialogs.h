@@ -18,6 +18,9 @@ public:
     // An input box; nullopt when cancelled.
     virtual std::optional<std::string> Input(const std::string& title, const std::string& prompt,
                                              const std::string& defaultText) = 0;
+    // The hourglass mouse pointer while a long task blocks the window (on),
+    // the normal pointer again (off). Nothing to show without a window.
+    virtual void Hourglass(bool on) { (void)on; }
 };
 
 } // namespace vex

@@ -1,11 +1,77 @@
 #include "rate_store.h"
 
-namespace vex {
+#include "currency_code.h"
+#include "day_number.h"
+#include "number_text.h"
+#include "page_routines.h"
 
-// Not built yet: no rates, no settings.
-std::array<float, 9> LoadRates(PageContext&) { return {}; }
-std::string ReadSetting(const ConverterState&, const std::string&, const std::string&) { return {}; }
-void SetOwnCurrency(PageContext&) {}
-void DownloadRates(PageContext&) {}
+namespace vex {
+namespace {
+
+// The settings keys of the page's rows 1 to 7; row 8 is the own currency.
+constexpr std::array<const char*, 7> kRowCodes{"AUD", "CAD", "EUR", "INR", "JPY", "GBP", "USD"};
+
+// Rates are written with "." as the decimal point, whatever the region.
+std::string RegionalDecimal(std::string text, const std::string& decimal)
+{
+    std::string out;
+    for (const char c : text) {
+        if (c == '.')
+            out += decimal;
+        else
+            out += c;
+    }
+    return out;
+}
+
+} // namespace
+
+double ToNumber(std::string_view text, const Regional& r)
+{
+    return CGetal(text, r);
+}
+
+std::array<float, 9> LoadRates(PageContext& c, long today)
+{
+    ConverterState& s = c.s;
+    const std::string code = ReadSetting(s, "Rates", "myCurrCode");
+    s.OwnCurrencyCode = IsUsableCurrencyCode(code) ? code : "XXX";
+
+    const double stored = ToNumber(ReadSetting(s, "Rates", "Date"), s.regional);
+    if (static_cast<double>(today) - stored > 7)
+        DownloadRates(c, today);
+
+    std::array<float, 9> rates{};
+    for (std::size_t i = 1; i <= 8; ++i) {
+        const std::string key = i <= kRowCodes.size() ? kRowCodes[i - 1] : s.OwnCurrencyCode;
+        const std::string text = RegionalDecimal(ReadSetting(s, "Rates", key), s.DecimalSymbol);
+        rates[i] = static_cast<float>(ToNumber(text, s.regional));
+    }
+    return rates;
+}
+
+std::array<float, 9> LoadRates(PageContext& c)
+{
+    return LoadRates(c, TodayDayNumber());
+}
+
+void SetOwnCurrency(PageContext& c)
+{
+    ConverterState& s = c.s;
+    const auto name = c.dialogs.Input("myCurrency", "Enter the long name for my currency : \r\re.g. Mexican Peso", "");
+    if (!name || name->empty())
+        return;
+    WriteSetting(s, "Rates", "myCurrName", *name);
+
+    const auto code = c.dialogs.Input("myCurrency", "Enter the official 3-character code for my currency : \r\re.g. MXN", "");
+    if (!code || !IsUsableCurrencyCode(*code)) {
+        c.dialogs.Message(MsgIcon::Critical, "vexAEROMATE", "Invalid Currency");
+        return;
+    }
+    s.OwnCurrencyCode = UpperCase(*code);
+    WriteSetting(s, "Rates", "myCurrCode", s.OwnCurrencyCode);
+    DownloadRates(c);
+    LoadUnits(c);
+}
 
 } // namespace vex

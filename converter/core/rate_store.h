@@ -1,19 +1,30 @@
 #pragma once
 #include "converter_state.h"
+#include "rate_download.h"
+#include "settings_file.h"
 
 #include <array>
 #include <string>
+#include <string_view>
 
 namespace vex {
 
-// The eight currency rates of the currency page (index 1 to 8), from the
-// settings file; may first offer a download of fresh rates.
+// The eight currency rates of the currency page (index 1 to 8: AUD, CAD,
+// EUR, INR, JPY, GBP, USD and the own currency), read from the settings
+// file as single-precision numbers. Sets OwnCurrencyCode ("XXX" unless a
+// usable three-character code is stored). When the stored "Date" lies more
+// than 7 days before `today`, first offers a download of fresh rates.
+std::array<float, 9> LoadRates(PageContext& c, long today);
+// The same with today's day number by the local calendar.
 std::array<float, 9> LoadRates(PageContext& c);
-// One key of the converter's settings file; empty when absent.
-std::string ReadSetting(const ConverterState& s, const std::string& section, const std::string& key);
-// The "Set" button: asks for the own currency and rebuilds the page.
+
+// A stored text to a number by the regional rules; 0 for empty or
+// non-numeric text (the same rule as CGetal).
+double ToNumber(std::string_view text, const Regional& r);
+
+// The "Set" button: asks for the own currency's name and code, stores them,
+// offers a download and rebuilds the page; refuses a code that is not three
+// usable characters with "Invalid Currency".
 void SetOwnCurrency(PageContext& c);
-// The "Rates" button: downloads fresh rates.
-void DownloadRates(PageContext& c);
 
 } // namespace vex

@@ -1,5 +1,5 @@
 #include "private_profile.h"
-#include "temp_folder.h"
+#include "../support/temp_folder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,232 @@
+#include "../support/loopback_http_server.h"
+#include "rate_download.h"
+#include "rate_store.h"
+#include "rate_test_rig.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <map>
+
+using vex::test::HttpReply;
+using vex::test::LoopbackHttpServer;
+using vex::testing_rig::CurrencyRig;
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const kCodes[] = {"AUD", "CAD", "INR", "JPY", "GBP", "USD", "XXX"};
+const std::map<std::string, std::string> kRates = {{"AUD", "1.6123"}, {"CAD", "1.4567"}, {"INR", "89.1234"},
+                                                   {"JPY", "158.12"}, {"GBP", "0.8512"}, {"USD", "1.0845"},
+                                                   {"XXX", "0.0000"}};
+const std::string kQuestionYes = "question | Currency | Download recent currency rates ? -> yes";
+
+std::string Target(const std::string& code) { return "/finance/converter?a=1&from=EUR&to=" + code; }
+
+// A converter page as the service writes it, CR LF lines.
+std::string Page(const std::string& code, const std::string& rate, const std::string& extra = "")
+{
+    return "<html><head><title>Converter</title></head>\r\n<body>\r\n<div id=currency_converter_result" + extra +
+           ">1 EUR = <span class=bld>" + rate + " " + code + "</span>\r\n</div></body></html>\r\n";
+}
+
+// A server that converts every currency, a settings file with old rates,
+// and the person answering Yes.
+struct DownloadRig {
+    LoopbackHttpServer server;
+    CurrencyRig rig;
+
+    DownloadRig()
+        : rig("[Rates]\r\nEUR=1\r\nAUD=1\r\nCAD=1\r\nINR=80\r\nJPY=1\r\nGBP=1\r\nUSD=1\r\nXXX=1\r\nDate=41000\r\n"
+              "\r\n[Download]\r\nHost=" +
+              server.Host() + "\r\nConnectTimeout=2\r\nTimeout=0.5\r\nMaxBytes=4096\r\n")
+    {
+        for (const auto& [code, rate] : kRates)
+            server.Set(Target(code), {200, Page(code, rate), "", false});
+        rig.s.OwnCurrencyCode = "XXX";
+        rig.dialogs.questionAnswers = {true};
+    }
+    void Run(long today = 45000)
+    {
+        vex::PageContext ctx = rig.Context();
+        vex::DownloadRates(ctx, today);
+    }
+};
+
+TEST(DownloadRates, StoresAllRatesThenTheDate)
+{
+    DownloadRig d;
+    // The service cannot convert to XXX: no message for it, its text stored.
+    d.server.Set(Target("XXX"), {200, Page("XXX", "0.0000", " style=color:red"), "", false});
+    d.Run(45000);
+
+    EXPECT_EQ(d.rig.dialogs.events, (std::vector<std::string>{kQuestionYes, "hourglass", "pointer", "beep"}));
+    std::vector<std::string> expectedRequests;
+    for (const char* code : kCodes) {
+        expectedRequests.push_back(Target(code));
+        EXPECT_EQ(d.rig.Rate(code), kRates.at(code)) << code;
+        EXPECT_EQ(vex::test::ReadBytes(d.rig.dir / ("Tech/rate_" + std::string(code) + ".htm")),
+                  code == std::string("XXX") ? Page("XXX", "0.0000", " style=color:red") : Page(code, kRates.at(code)));
+    }
+    EXPECT_EQ(d.server.Requests(), expectedRequests);
+    EXPECT_EQ(d.rig.Rate("Date"), "45000");
+    EXPECT_EQ(d.rig.Rate("EUR"), "1");
+
+    // Fresh for seven days, offered again on the eighth.
+    for (const long today : {45007L, 45008L}) {
+        d.rig.dialogs.events.clear();
+        vex::PageContext ctx = d.rig.Context();
+        const auto rates = vex::LoadRates(ctx, today);
+        EXPECT_EQ(rates[4], 89.1234f);
+        EXPECT_EQ(d.rig.dialogs.events.empty(), today == 45007) << today;
+    }
+}
+
+TEST(DownloadRates, ServiceFailureIsReportedAndTheTextStillStored)
+{
+    DownloadRig d;
+    d.server.Set(Target("GBP"), {200, Page("GBP", "N/A", " style=color:red"), "", false});
+    d.Run();
+    EXPECT_EQ(d.rig.dialogs.events,
+              (std::vector<std::string>{kQuestionYes, "hourglass",
+                                        "message critical | vexAEROMATE | Cannot find currency rate for GBP", "pointer",
+                                        "beep"}));
+    EXPECT_EQ(d.rig.Rate("GBP"), "N/A");
+    EXPECT_EQ(d.rig.Rate("USD"), kRates.at("USD"));
+    EXPECT_EQ(d.rig.Rate("Date"), "45000");
+}
+
+TEST(DownloadRates, LineFeedPagesAreReadAsOneLine)
+{
+    DownloadRig d;
+    for (const auto& [code, rate] : kRates) {
+        std::string page = Page(code, rate);
+        std::erase(page, '\r');
+        d.server.Set(Target(code), {200, page, "", false});
+    }
+    d.Run();
+    for (const auto& [code, rate] : kRates)
+        EXPECT_EQ(d.rig.Rate(code), rate) << code;
+    EXPECT_EQ(d.rig.Rate("Date"), "45000");
+}
+
+// INR, the third currency, fails: AUD and CAD are stored, INR keeps its old
+// rate, the rest and the date are not written, and the run ends with the
+// beep and no message. The old saved page of INR is gone, so it cannot
+// pass for a fresh one.
+struct BrokenPage {
+    const char* what;
+    HttpReply reply;
+};
+
+const BrokenPage kBroken[] = {
+    {"not found", {404, "no such page", "", false}},
+    {"server error", {500, Page("INR", "89.1"), "", false}},
+    {"page without the marker", {200, "<html>\r\n<body>busy</body>\r\n</html>\r\n", "", false}},
+    {"empty line before the marker", {200, "<html>\r\n\r\n" + Page("INR", "89.1"), "", false}},
+    {"empty body", {200, "", "", false}},
+    {"body over the size bound", {200, std::string(5000, ' ') + Page("INR", "89.1"), "", false}},
+    {"response that never ends", {200, "<html>\r\n<body>", "", true}},
+};
+
+class DownloadRatesBroken : public testing::TestWithParam<BrokenPage> {};
+
+TEST_P(DownloadRatesBroken, StopsAtTheBrokenCurrency)
+{
+    DownloadRig d;
+    d.server.Set(Target("INR"), GetParam().reply);
+    const std::string oldPage = d.rig.dir / "Tech/rate_INR.htm";
+    vex::test::WriteBytes(oldPage, Page("INR", "77.7"));
+
+    const auto start = std::chrono::steady_clock::now();
+    d.Run();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+
+    EXPECT_EQ(d.rig.dialogs.events, (std::vector<std::string>{kQuestionYes, "hourglass", "pointer", "beep"}));
+    EXPECT_EQ(d.rig.Rate("AUD"), kRates.at("AUD"));
+    EXPECT_EQ(d.rig.Rate("CAD"), kRates.at("CAD"));
+    for (const char* code : {"JPY", "GBP", "USD", "XXX"})
+        EXPECT_EQ(d.rig.Rate(code), "1") << code;
+    EXPECT_EQ(d.rig.Rate("INR"), "80");
+    EXPECT_EQ(d.rig.Rate("Date"), "41000");
+    // Every page was still asked for in the download pass.
+    EXPECT_EQ(d.server.Requests().size(), 7u);
+    EXPECT_NE(vex::test::ReadBytes(oldPage), Page("INR", "77.7"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, DownloadRatesBroken, testing::ValuesIn(kBroken));
+
+TEST(DownloadRates, NoMeansNothingIsFetched)
+{
+    DownloadRig d;
+    d.rig.dialogs.questionAnswers = {false};
+    const std::string before = d.rig.Ini();
+    d.Run();
+    EXPECT_EQ(d.rig.dialogs.events,
+              (std::vector<std::string>{"question | Currency | Download recent currency rates ? -> no"}));
+    EXPECT_TRUE(d.server.Requests().empty());
+    EXPECT_EQ(d.rig.Ini(), before);
+}
+
+TEST(DownloadRates, OwnCurrencyIsFetchedAndStoredUnderItsCode)
+{
+    DownloadRig d;
+    d.rig.s.OwnCurrencyCode = "M N";
+    d.server.Set(Target("M%20N"), {200, Page("M N", "20.25"), "", false});
+    d.Run();
+    EXPECT_EQ(d.server.Requests().back(), Target("M%20N"));
+    EXPECT_EQ(d.rig.Rate("M N"), "20.25");
+    EXPECT_TRUE(fs::exists(d.rig.dir / "Tech/rate_M N.htm"));
+    EXPECT_EQ(d.rig.Rate("Date"), "45000");
+}
+
+TEST(RateAddress, EncodesTheCode)
+{
+    const struct {
+        const char* host;
+        const char* code;
+        const char* address;
+    } cases[] = {
+        {"www.google.com", "USD", "http://www.google.com/finance/converter?a=1&from=EUR&to=USD"},
+        {"127.0.0.1:8080", "M N", "http://127.0.0.1:8080/finance/converter?a=1&from=EUR&to=M%20N"},
+        {"h", "a&b", "http://h/finance/converter?a=1&from=EUR&to=a%26b"},
+        {"h", "#?%", "http://h/finance/converter?a=1&from=EUR&to=%23%3F%25"},
+        {"h", "\xE2\x82\xAC", "http://h/finance/converter?a=1&from=EUR&to=%E2%82%AC"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(vex::RateAddress(c.host, c.code), c.address);
+}
+
+TEST(IsLoopbackHost, NamesOfThisMachine)
+{
+    const std::pair<const char*, bool> cases[] = {
+        {"localhost", true},      {"LocalHost:8080", true}, {"127.0.0.1", true},      {"127.1.2.3:80", true},
+        {"[::1]:8080", true},     {"::1", true},            {"128.0.0.1", false},     {"127.0.0", false},
+        {"127.0.0.1.5", false},   {"127.0.0.256", false},   {"www.google.com", false}, {"127.0.0.1.evil.com", false},
+        {"localhost.com", false}, {"", false},
+    };
+    for (const auto& [host, loopback] : cases)
+        EXPECT_EQ(vex::IsLoopbackHost(host), loopback) << host;
+}
+
+TEST(ReadDownloadSettings, DefaultsAndOverrides)
+{
+    CurrencyRig defaults("[Rates]\r\nEUR=1\r\n[Download]\r\nTimeout=-3\r\nMaxBytes=lots\r\n");
+    const vex::DownloadSettings d = vex::ReadDownloadSettings(defaults.s);
+    EXPECT_EQ(d.host, "www.google.com");
+    EXPECT_EQ(d.limits.connectTimeoutSeconds, 10);
+    EXPECT_EQ(d.limits.timeoutSeconds, 30);
+    EXPECT_EQ(d.limits.maxBytes, 1024u * 1024u);
+    EXPECT_EQ(d.limits.maxRedirects, 5);
+
+    CurrencyRig set("[download]\r\nhost=127.0.0.1:8080\r\nConnectTimeout=2\r\nTimeout=0.5\r\nMaxBytes=4096\r\n",
+                    vex::Regional{",", "."});
+    const vex::DownloadSettings s = vex::ReadDownloadSettings(set.s);
+    EXPECT_EQ(s.host, "127.0.0.1:8080");
+    EXPECT_EQ(s.limits.connectTimeoutSeconds, 2);
+    EXPECT_EQ(s.limits.timeoutSeconds, 0.5);
+    EXPECT_EQ(s.limits.maxBytes, 4096u);
+}
+
+} // namespace

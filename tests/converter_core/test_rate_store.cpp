@@ -1,0 +1,167 @@
+#include "page_routines.h"
+#include "rate_store.h"
+#include "rate_test_rig.h"
+
+#include <gtest/gtest.h>
+
+using vex::LoadRates;
+using vex::Regional;
+using vex::testing_rig::CurrencyRig;
+
+namespace {
+
+// Nothing listens on port 1 of this machine; the host setting keeps the
+// connection check independent of the machine's network.
+const std::string kOffline = "[Download]\r\nHost=127.0.0.1:1\r\n";
+const std::string kQuestion = "question | Currency | Download recent currency rates ? -> no";
+
+struct StaleCase {
+    const char* dateLine; // "" for none
+    long today;
+    bool offered;
+};
+
+const StaleCase kStale[] = {
+    {"Date=41180", 41188, true}, {"Date=41180", 41187, false}, {"Date=41190", 41188, false},
+    {"", 41188, true},           {"Date=", 41188, true},       {"Date=soon", 41188, true},
+};
+
+TEST(LoadRates, OffersDownloadAfterSevenDays)
+{
+    for (const StaleCase& c : kStale) {
+        CurrencyRig rig("[Rates]\r\nEUR=1\r\n" + std::string(c.dateLine) + "\r\n" + kOffline);
+        vex::PageContext ctx = rig.Context();
+        LoadRates(ctx, c.today);
+        const std::vector<std::string> expected = c.offered ? std::vector<std::string>{kQuestion}
+                                                            : std::vector<std::string>{};
+        EXPECT_EQ(rig.dialogs.events, expected) << c.dateLine << " today " << c.today;
+    }
+}
+
+TEST(LoadRates, ReadsRatesInRowOrderInEveryRegion)
+{
+    const std::string ini = "[Rates]\r\nDate=99999\r\nAUD=1.5\r\nCAD=1.2345\r\nEUR=1\r\nINR=abc\r\n"
+                            "JPY=130.25\r\nGBP=\"0.85\"\r\nMXN=20.5\r\nmyCurrCode=mxn\r\n" +
+                            kOffline;
+    const std::array<float, 9> expected{0, 1.5f, 1.2345f, 1, 0, 130.25f, 0.85f, 0, 20.5f};
+    for (const Regional& r : {Regional{".", ","}, Regional{",", "."}, Regional{",", "\xE2\x80\xAF"}}) {
+        CurrencyRig rig(ini, r);
+        vex::PageContext ctx = rig.Context();
+        EXPECT_EQ(LoadRates(ctx, 45000), expected) << "decimal " << r.decimal;
+        EXPECT_EQ(rig.s.OwnCurrencyCode, "mxn");
+        EXPECT_TRUE(rig.dialogs.events.empty());
+    }
+}
+
+TEST(LoadRates, OwnCurrencyCodeFromTheStoredCode)
+{
+    const struct {
+        const char* stored;
+        const char* own;
+    } cases[] = {
+        {"MXN", "MXN"}, {"", "XXX"},    {"MX", "XXX"},          {"MXNN", "XXX"}, {"A B", "A B"},
+        {"../", "XXX"}, {"a.b", "XXX"}, {"\xE2\x82\xAC" "AB", "\xE2\x82\xAC" "AB"},
+    };
+    for (const auto& c : cases) {
+        CurrencyRig rig("[Rates]\r\nDate=99999\r\nXXX=2.5\r\nmyCurrCode=" + std::string(c.stored) + "\r\n" + kOffline);
+        vex::PageContext ctx = rig.Context();
+        const auto rates = LoadRates(ctx, 45000);
+        EXPECT_EQ(rig.s.OwnCurrencyCode, c.own) << c.stored;
+        EXPECT_EQ(rates[8], std::string(c.own) == "XXX" ? 2.5f : 0.0f) << c.stored;
+    }
+}
+
+TEST(LoadRates, MissingFileReadsAsEmpty)
+{
+    CurrencyRig rig("");
+    std::filesystem::remove(rig.IniPath());
+    vex::PageContext ctx = rig.Context();
+    // Missing "Date" offers the download; a machine without a network says
+    // so instead: either way the person hears about it, and nothing is
+    // created.
+    EXPECT_EQ(LoadRates(ctx, 45000), (std::array<float, 9>{}));
+    EXPECT_EQ(rig.s.OwnCurrencyCode, "XXX");
+    ASSERT_EQ(rig.dialogs.events.size(), 1u);
+    EXPECT_TRUE(rig.dialogs.events[0] == kQuestion ||
+                rig.dialogs.events[0] ==
+                    "message information | vexAEROMATE | Internet connection is required to update the currency rates...")
+        << rig.dialogs.events[0];
+    EXPECT_FALSE(std::filesystem::exists(rig.IniPath()));
+}
+
+struct SetCase {
+    const char* what;
+    std::optional<std::string> name;
+    std::optional<std::string> code;
+    bool accepted;
+    const char* storedName; // after the dialog
+    const char* storedCode;
+};
+
+const SetCase kSet[] = {
+    {"lower case stored upper", "Mexican Peso", "mxn", true, "Mexican Peso", "MXN"},
+    {"blank inside accepted", "Odd", "a b", true, "Odd", "A B"},
+    {"two characters", "Peso", "mx", false, "Peso", "CHF"},
+    {"four characters", "Peso", "mxnn", false, "Peso", "CHF"},
+    {"code box cancelled", "Peso", std::nullopt, false, "Peso", "CHF"},
+    {"dot", "Peso", "m.x", false, "Peso", "CHF"},
+    {"path separator", "Peso", "a/b", false, "Peso", "CHF"},
+    {"backslash", "Peso", "a\\b", false, "Peso", "CHF"},
+    {"equals sign", "Peso", "a=b", false, "Peso", "CHF"},
+    {"bracket", "Peso", "[ab", false, "Peso", "CHF"},
+    {"leading semicolon", "Peso", ";ab", false, "Peso", "CHF"},
+    {"control character", "Peso", "a\tb", false, "Peso", "CHF"},
+};
+
+TEST(SetOwnCurrency, StoresNameAndCodeOrRefusesTheCode)
+{
+    const std::string namePrompt = "input | myCurrency | Enter the long name for my currency : \r\re.g. Mexican Peso -> ";
+    const std::string codePrompt = "input | myCurrency | Enter the official 3-character code for my currency : \r\re.g. MXN -> ";
+    for (const SetCase& c : kSet) {
+        CurrencyRig rig("[Rates]\r\nEUR=1\r\nDate=99999\r\nMXN=20.5\r\nmyCurrName=Franc\r\nmyCurrCode=CHF\r\n" + kOffline);
+        vex::PageContext ctx = rig.Context();
+        vex::LoadUnits(ctx);
+        rig.dialogs.inputAnswers = {c.name, c.code};
+        vex::SetOwnCurrency(ctx);
+
+        std::vector<std::string> expected{namePrompt + *c.name, codePrompt + c.code.value_or("(cancel)")};
+        expected.push_back(c.accepted ? kQuestion : "message critical | vexAEROMATE | Invalid Currency");
+        EXPECT_EQ(rig.dialogs.events, expected) << c.what;
+        EXPECT_EQ(rig.Rate("myCurrName"), c.storedName) << c.what;
+        EXPECT_EQ(rig.Rate("myCurrCode"), c.storedCode) << c.what;
+        const std::string caption = std::string(c.storedName) + " - " + (c.accepted ? c.storedCode : "CHF");
+        EXPECT_EQ(rig.s.rows[8].unit, c.accepted ? caption : "Franc - CHF") << c.what;
+        if (c.accepted) {
+            EXPECT_EQ(rig.s.OwnCurrencyCode, c.storedCode) << c.what;
+        }
+    }
+}
+
+TEST(SetOwnCurrency, RebuildsTheRowsFactors)
+{
+    CurrencyRig rig("[Rates]\r\nEUR=1\r\nDate=99999\r\nMXN=20.5\r\n" + kOffline);
+    vex::PageContext ctx = rig.Context();
+    vex::LoadUnits(ctx);
+    EXPECT_EQ(rig.s.rows[8].unit, " - ");
+    EXPECT_EQ(rig.s.UnitFactor[8], 0.0);
+    rig.dialogs.inputAnswers = {"Mexican Peso", "mxn"};
+    vex::SetOwnCurrency(ctx);
+    EXPECT_EQ(rig.s.rows[8].unit, "Mexican Peso - MXN");
+    EXPECT_EQ(rig.s.UnitFactor[8], 20.5);
+    EXPECT_EQ(rig.s.UnitFactor[3], 1.0);
+}
+
+TEST(SetOwnCurrency, EmptyOrCancelledNameChangesNothing)
+{
+    for (const std::optional<std::string>& name : {std::optional<std::string>{}, std::optional<std::string>{""}}) {
+        const std::string ini = "[Rates]\r\nmyCurrName=Franc\r\nmyCurrCode=CHF\r\n";
+        CurrencyRig rig(ini);
+        vex::PageContext ctx = rig.Context();
+        rig.dialogs.inputAnswers = {name, "mxn"};
+        vex::SetOwnCurrency(ctx);
+        EXPECT_EQ(rig.dialogs.events.size(), 1u);
+        EXPECT_EQ(rig.Ini(), ini);
+    }
+}
+
+} // namespace
