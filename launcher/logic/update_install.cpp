@@ -196,8 +196,11 @@ bool Installer::PlaceComponent(const std::string& source, const std::string& tar
 bool Installer::PlaceDatabase(const std::string& source, const std::string& targetPath, const std::string& name)
 {
     // The installed database becomes the previous version; the new one is
-    // moved in whatever its date. At every moment each database is whole in
-    // one of Database, Lastversion or support.
+    // moved in whatever its date. Every database stays whole in one of
+    // Database, Lastversion or support at every moment: the previous
+    // version is replaced by the rename that brings the installed one in,
+    // not deleted ahead of it, so a database in use stops the rotation
+    // before anything is lost.
     const std::string lastFolder = platform::JoinPath(base_, "Lastversion");
     if (platform::FileExists(platform::ResolveNoCase(targetPath))) {
         const std::string previous = platform::ResolveNoCase(platform::JoinPath(lastFolder, name));
@@ -205,14 +208,17 @@ bool Installer::PlaceDatabase(const std::string& source, const std::string& targ
             Step(1011);
             ClearAttributes(previous);
             Step(1013);
-            if (!RefuseIfInUse(previous) || !Delete(previous))
+            if (!RefuseIfInUse(previous))
                 return false;
         }
         Step(1011);
         ClearAttributes(targetPath);
         Step(1013);
-        if (!RefuseIfInUse(targetPath) || !EnsureFolder(lastFolder) ||
-            !Move(targetPath, platform::JoinPath(lastFolder, name)))
+        if (!RefuseIfInUse(targetPath) || !RefuseIfInUse(source) || !EnsureFolder(lastFolder))
+            return false;
+        // Found without regard to case, the previous version is the file
+        // the rename replaces.
+        if (!Move(targetPath, platform::JoinPath(lastFolder, name)))
             return false;
     }
     Step(1011);

@@ -1,0 +1,317 @@
+#include "update_install.h"
+
+#include "case_insensitive_path.h"
+#include "file_stamp.h"
+#include "update_check.h"
+#include "update_fixture.h"
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+namespace vex::launcher {
+namespace {
+
+using Lines = std::vector<std::string>;
+using Tree = std::map<std::string, std::string>;
+
+const std::int64_t kOld = test::UtcSeconds(2010, 5, 1, 12);
+const std::int64_t kNew = test::UtcSeconds(2012, 10, 3, 17, 24, 18);
+
+class UpdateInstall : public ::testing::Test {
+protected:
+    test::Suite suite;
+    test::RecordingUi ui;
+
+    std::string Base(const std::string& rel) const { return suite.base + "/" + rel; }
+    std::string Support(const std::string& name) const { return suite.support + "/" + name; }
+    std::string StoredStamp() const
+    {
+        return test::ReadBytes(platform::ResolveNoCase(Base("tech/vexSoft.ini")));
+    }
+    static std::string IniWith(std::int64_t stamp) { return "[vexSoft]\r\nUpdate=" + std::to_string(stamp) + "\r\n"; }
+    Tree SuiteTree() const { return test::FileTree(suite.base); }
+};
+
+// Holds a file open in another process until the object goes.
+class OpenElsewhere {
+public:
+    explicit OpenElsewhere(const std::string& path)
+    {
+        int ready[2];
+        if (::pipe(ready) != 0)
+            return;
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            const int fd = ::open(path.c_str(), O_RDWR);
+            const char c = fd >= 0 ? '1' : '0';
+            (void)!::write(ready[1], &c, 1);
+            for (;;)
+                ::pause();
+        }
+        ::close(ready[1]);
+        char c = '0';
+        holding_ = ::read(ready[0], &c, 1) == 1 && c == '1';
+        ::close(ready[0]);
+    }
+    ~OpenElsewhere()
+    {
+        if (pid_ > 0) {
+            ::kill(pid_, SIGKILL);
+            ::waitpid(pid_, nullptr, 0);
+        }
+    }
+    bool holding() const { return holding_; }
+
+private:
+    pid_t pid_ = -1;
+    bool holding_ = false;
+};
+
+TEST_F(UpdateInstall, ArchiveWithProgramAndHelpFile)
+{
+    ASSERT_TRUE(test::MakeZip(Support("update.zip"), {{"vexapp1.exe", "program v2"}, {"doc/guide.chm", "guide v2"}}));
+
+    ASSERT_TRUE(Update_Check(suite.state, ui));
+    ui.lines.clear();
+    Update_Install(suite.state, ui);
+
+    EXPECT_EQ(ui.lines, (Lines{
+                            "file update.zip",
+                            "step Extracting WinZip file",
+                            "step Deleting WinZip file",
+                            "progress 5",
+                            "file guide.chm ",
+                            "step  Determine File $\\Path",
+                            "step  Registering File Date",
+                            "step  Unlock File Attributes",
+                            "progress 10",
+                            "file vexapp1.exe ",
+                            "step  Determine File $\\Path",
+                            "step  Registering File Date",
+                            "step  Unlock File Attributes",
+                            "progress 15",
+                            "file guide.chm ",
+                            "progress 20",
+                            "file vexapp1.exe ",
+                            "progress 25",
+                            "file ",
+                            "step ",
+                            "progress 100",
+                        }));
+    EXPECT_EQ(SuiteTree(), (Tree{
+                               {"Help/", ""},
+                               {"Help/guide.chm", "guide v2"},
+                               {"support/", ""},
+                               {"support/guide.chm", "guide v2"},
+                               {"support/vexapp1.exe", "program v2"},
+                               {"tech/", ""},
+                               {"tech/vexSoft.ini", IniWith(std::max(FileStamp(Support("guide.chm")), FileStamp(Support("vexapp1.exe"))))},
+                               {"vexapp1.exe", "program v2"},
+                           }));
+    // Copies keep the time to the nanosecond.
+    EXPECT_EQ(test::MTime(Base("vexapp1.exe")).tv_nsec, test::MTime(Support("vexapp1.exe")).tv_nsec);
+    EXPECT_FALSE(ui.busy);
+    EXPECT_FALSE(suite.state.NeedsElevation);
+
+    // The next start finds nothing new.
+    EXPECT_FALSE(Update_Check(suite.state, ui));
+}
+
+TEST_F(UpdateInstall, EveryNameGoesWhereItsTypeCallsFor)
+{
+    for (const char* name : {"Readme.txt", "report.LOG", "data.dat", "NOEXT", "page.html", "intro.AVI", "arial.ttf",
+                             "manual.pdf", "msvb.dep"})
+        test::PutFile(Support(name), name, kNew);
+    test::PutFile(Support("VexCoreLib.DLL"), "lib v2", kNew);
+    test::PutFile(Base("Library/vexcorelib.dll"), "lib v1", kOld);
+    test::PutFile(Support("corelib.dll"), "new component", kNew);
+    test::PutFile(Support("grid.OCX"), "new control", kNew + 100);
+
+    Update_Install(suite.state, ui);
+
+    const std::string sys = suite.system + "/";
+    EXPECT_EQ(test::ReadBytes(Base("Tech/Readme.txt")), "Readme.txt");
+    EXPECT_EQ(test::ReadBytes(Base("Tech/report.LOG")), "report.LOG");
+    EXPECT_EQ(test::ReadBytes(Base("Tech/data.dat")), "data.dat");
+    EXPECT_EQ(test::ReadBytes(Base("Tech/NOEXT")), "NOEXT");
+    EXPECT_EQ(test::ReadBytes(Base("Tech/page.html")), "page.html");
+    EXPECT_EQ(test::ReadBytes(Base("Multimedia/intro.AVI")), "intro.AVI");
+    EXPECT_EQ(test::ReadBytes(Base("Fonts/arial.ttf")), "arial.ttf");
+    EXPECT_EQ(test::ReadBytes(Base("Help/manual.pdf")), "manual.pdf");
+    EXPECT_EQ(test::ReadBytes(sys + "msvb.dep"), "msvb.dep");
+    // The suite's own library is replaced in place (its spelling stays); new
+    // components are left to the elevated installer, yet count for the stamp.
+    EXPECT_EQ(test::ReadBytes(Base("Library/vexcorelib.dll")), "lib v2");
+    EXPECT_FALSE(std::filesystem::exists(Base("Library/VexCoreLib.DLL")));
+    EXPECT_FALSE(std::filesystem::exists(sys + "corelib.dll"));
+    EXPECT_FALSE(std::filesystem::exists(sys + "grid.OCX"));
+    EXPECT_TRUE(suite.state.NeedsElevation);
+    EXPECT_EQ(StoredStamp(), IniWith(FileStamp(Support("grid.OCX"))));
+    EXPECT_EQ(ui.Only("step  Removing").size(), 1u);
+}
+
+TEST_F(UpdateInstall, ComponentsForTheSystemDirectory)
+{
+    // Present and older: only the elevated installer may replace it.
+    test::PutFile(Support("shared.dll"), "v2", kNew);
+    test::PutFile(suite.system + "/shared.dll", "v1", kOld);
+    // Present and not older: nothing to do.
+    test::PutFile(Support("same.ocx"), "v2", kNew);
+    test::PutFile(suite.system + "/same.ocx", "v2", kNew);
+    Update_Install(suite.state, ui);
+    EXPECT_TRUE(suite.state.NeedsElevation);
+    EXPECT_EQ(test::ReadBytes(suite.system + "/shared.dll"), "v1");
+    EXPECT_TRUE(ui.Only("step  Unlock").empty()) << "system files keep their attributes";
+
+    suite.state.NeedsElevation = false;
+    std::filesystem::remove(Support("shared.dll"));
+    Update_Install(suite.state, ui);
+    EXPECT_FALSE(suite.state.NeedsElevation);
+}
+
+TEST_F(UpdateInstall, InstalledCopiesThatAreNotOlderStayButTheirStampsCount)
+{
+    test::PutFile(Support("a.txt"), "support", kNew);
+    test::PutFile(Base("Tech/a.txt"), "same time", kNew);
+    test::PutFile(Support("b.txt"), "support", kOld);
+    test::PutFile(Base("Tech/b.txt"), "later", kNew + 1);
+    test::PutFile(Support("c.txt"), "newer", kOld + 1);
+    test::PutFile(Base("Tech/c.txt"), "older", kOld);
+    Update_Install(suite.state, ui);
+    EXPECT_EQ(test::ReadBytes(Base("Tech/a.txt")), "same time");
+    EXPECT_EQ(test::ReadBytes(Base("Tech/b.txt")), "later");
+    EXPECT_EQ(test::ReadBytes(Base("Tech/c.txt")), "newer");
+    EXPECT_EQ(StoredStamp(), IniWith(FileStamp(Support("a.txt"))));
+}
+
+TEST_F(UpdateInstall, DatabaseRotation)
+{
+    // The new database moves in even when it is older than the installed one.
+    test::PutFile(Support("logbook.mdb"), "db v3", kOld);
+    test::PutFile(Base("database/LOGBOOK.MDB"), "db v2", kNew);
+    test::PutFile(Base("Lastversion/LogBook.mdb"), "db v1", kOld);
+    const std::int64_t stamp = FileStamp(Support("logbook.mdb"));
+
+    Update_Install(suite.state, ui);
+
+    EXPECT_EQ(SuiteTree(), (Tree{
+                               {"Lastversion/", ""},
+                               {"Lastversion/LogBook.mdb", "db v2"},
+                               {"database/", ""},
+                               {"database/logbook.mdb", "db v3"},
+                               {"support/", ""},
+                               {"tech/", ""},
+                               {"tech/vexSoft.ini", IniWith(stamp)},
+                           }));
+    EXPECT_EQ(ui.Only("step"), (Lines{
+                                   "step  Determine File $\\Path",
+                                   "step  Registering File Date",
+                                   "step  Unlock File Attributes",
+                                   "step  Unlock File Attributes",
+                                   "step  Copying Database to LastVersion",
+                                   "step  Unlock File Attributes",
+                                   "step  Copying Database to LastVersion",
+                                   "step  Unlock File Attributes",
+                                   "step  Copying Database to LastVersion",
+                                   "step ",
+                               }));
+}
+
+TEST_F(UpdateInstall, FirstDatabaseCreatesItsFolders)
+{
+    test::PutFile(Support("logbook.mdb"), "db v1", kNew);
+    Update_Install(suite.state, ui);
+    EXPECT_EQ(SuiteTree(), (Tree{
+                               {"Database/", ""},
+                               {"Database/logbook.mdb", "db v1"},
+                               {"support/", ""},
+                               {"tech/", ""},
+                               {"tech/vexSoft.ini", IniWith(FileStamp(Base("Database/logbook.mdb")))},
+                           }));
+}
+
+TEST_F(UpdateInstall, FilesInUseStopTheInstallWithTheLockedMessage)
+{
+    const std::string locked = "The update cannot be completed, because the application is locked by another user ! "
+                               "Make sure to close all VEX software applications and try again.";
+    struct Case {
+        const char* held;     // relative to the suite folder
+        const char* name;     // the update file in support
+    } const cases[] = {
+        {"Database/logbook.mdb", "logbook.mdb"},    // the installed database
+        {"Lastversion/logbook.mdb", "logbook.mdb"}, // the previous one, about to be deleted
+        {"support/logbook.mdb", "logbook.mdb"},     // the new one, about to be moved
+        {"vexapp1.exe", "vexapp1.exe"},             // the running program
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove_all(suite.base);
+        test::PutFile(Support(c.name), "new", kNew);
+        test::PutFile(Base("Database/logbook.mdb"), "installed", kOld);
+        test::PutFile(Base("Lastversion/logbook.mdb"), "previous", kOld);
+        test::PutFile(Base("vexapp1.exe"), "installed", kOld);
+        test::PutFile(Base("tech/vexSoft.ini"), IniWith(1));
+        ui.lines.clear();
+        const Tree before = SuiteTree();
+        {
+            OpenElsewhere holder(Base(c.held));
+            ASSERT_TRUE(holder.holding());
+            Update_Install(suite.state, ui);
+        }
+        EXPECT_EQ(SuiteTree(), before) << c.held;
+        const Lines tail(ui.lines.end() - 3, ui.lines.end());
+        EXPECT_EQ(tail, (Lines{"message critical | vexFLIGHTBOOK | File :  " + std::string(c.name) +
+                                   " \rError :  70 - Permission denied\r\r" + locked +
+                                   "\r\rClose all VEX software applications and try again.",
+                               "file ", "step "}))
+            << c.held;
+        EXPECT_FALSE(ui.busy);
+    }
+}
+
+TEST_F(UpdateInstall, OtherErrorsReportFileStepNumberAndDescription)
+{
+    test::PutFile(Support("manual.pdf"), "help", kNew);
+    test::PutFile(Base("Help"), "a file where the Help folder belongs");
+    test::PutFile(Base("tech/vexSoft.ini"), IniWith(7));
+    Update_Install(suite.state, ui);
+    EXPECT_EQ(ui.Only("message"),
+              (Lines{"message critical | vexFLIGHTBOOK | The following error occured during installation : \r\r"
+                     "File :  manual.pdf \r\rAction :   Unlock File Attributes\r\rError :  75\r\rPath/File access error"}));
+    EXPECT_EQ(StoredStamp(), IniWith(7)) << "the stamp is not written after an error";
+}
+
+TEST_F(UpdateInstall, AnArchiveThatCannotBeUnpackedStaysAndTheRestIsInstalled)
+{
+    test::PutFile(Support("broken.zip"), "not an archive", kNew);
+    ASSERT_TRUE(test::MakeZip(Support("evil.zip"), {{"ok.txt", "ok"}, {"../../escape.txt", "evil"}}));
+    test::PutFile(Support("notes.txt"), "notes", kOld);
+
+    Update_Install(suite.state, ui);
+
+    EXPECT_EQ(ui.Only("message"), (Lines{"message exclamation |  Error | The WinZip file cannot be extracted !",
+                                         "message exclamation |  Error | The WinZip file cannot be extracted !"}));
+    EXPECT_TRUE(std::filesystem::exists(Support("broken.zip")));
+    EXPECT_TRUE(std::filesystem::exists(Support("evil.zip")));
+    EXPECT_FALSE(std::filesystem::exists(Support("ok.txt")));
+    EXPECT_EQ(test::ReadBytes(Base("Tech/notes.txt")), "notes");
+    // Archives never raise the stamp.
+    EXPECT_EQ(StoredStamp(), IniWith(FileStamp(Support("notes.txt"))));
+    EXPECT_EQ(ui.lines.back(), "progress 100");
+}
+
+TEST(ProgressMove, ClimbsInFivesAndStartsAgainNearTheBottom)
+{
+    test::RecordingUi ui;
+    ui.SetProgressValue(90);
+    Progress_Move(false, ui);
+    Progress_Move(false, ui);
+    Progress_Move(false, ui);
+    Progress_Move(true, ui);
+    EXPECT_EQ(ui.Only("progress"), (Lines{"progress 90", "progress 95", "progress 5", "progress 10", "progress 100"}));
+}
+
+} // namespace
+} // namespace vex::launcher
