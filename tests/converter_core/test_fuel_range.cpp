@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"0", "0", "2000", "400", "528.344105274592", "105.668821054918", "150", "750"}},
         RangeCase{"SolveLitreQuantityFromRange", {{4, 400}, {7, 150}, {8, 750}},
                   {"0", "0", "2000", "400", "528.344105274592", "105.668821054918", "150", "750"}},
-        // Case 5.1 with no ground speed yields a flow of 0: it is no error.
+        // A flow solved from a quantity with no ground speed is 0: no error.
         RangeCase{"SolveFlowWithoutSpeed", {{1, 1000}, {8, 300}}, {"1000", "0", "0", "0", "0", "0", "0", "300"}},
         // A range with nothing to solve from stays; a ground speed entry keeps it cleared.
         RangeCase{"RangeAlone", {{8, 300}}, {"0", "0", "0", "0", "0", "0", "0", "300"}},
