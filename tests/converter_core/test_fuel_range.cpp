@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"0", "0", "2000", "400", "528.344105274592", "105.668821054918", "150", "750"}},
         // A flow solved from a quantity with no ground speed is 0: no error.
         RangeCase{"SolveFlowWithoutSpeed", {{1, 1000}, {8, 300}}, {"1000", "0", "0", "0", "0", "0", "0", "300"}},
-        // A range with nothing to solve from stays; a ground speed entry keeps it cleared.
+        // A range with nothing to solve from stays.
         RangeCase{"RangeAlone", {{8, 300}}, {"0", "0", "0", "0", "0", "0", "0", "300"}},
         RangeCase{"NegativeEntryRefused", {{1, 1000}, {2, -5}}, {"1000", "0", "0", "0", "0", "0", "0", "0"}, 1},
         // A quantity solved from a flow needs a ground speed to divide by.
