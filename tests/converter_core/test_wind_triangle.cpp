@@ -155,7 +155,7 @@ TEST(WindSolver, Rule2RecoversTheWindOfRule1)
     while (checked < 2000) {
         const float hdg = direction(gen), v = tas(gen), wd = direction(gen), wv = v * share(gen);
         // Winds from due north or south put the arcsine argument at 1.
-        if (std::fabs(std::cos(wd * kPi / 180)) > 0.995f)
+        if (std::fabs(std::cos(wd * kPi / 180)) > 0.9999f)
             continue;
         vex::WindRecord w = {0, hdg, v, N, N, wd, wv, N, N};
         bool solved = false;
