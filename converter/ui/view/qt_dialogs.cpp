@@ -35,6 +35,17 @@ void QtDialogs::Beep()
     QApplication::beep();
 }
 
+void QtDialogs::Hourglass(bool on)
+{
+    if (on) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        // Show it now: the task that follows blocks the window.
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    } else {
+        QApplication::restoreOverrideCursor();
+    }
+}
+
 void QtDialogs::Message(MsgIcon icon, const std::string& title, const std::string& text)
 {
     QMessageBox box(BoxIcon(icon), QString::fromStdString(title), DialogText(text), QMessageBox::Ok, parent_);

@@ -18,6 +18,7 @@ public:
     bool Question(const std::string& title, const std::string& text) override;
     std::optional<std::string> Input(const std::string& title, const std::string& prompt,
                                      const std::string& defaultText) override;
+    void Hourglass(bool on) override;
 
 private:
     QWidget* parent_;
