@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "update_check.h"
+#include "update_install.h"
+
 namespace vex::launcher {
 
 void ReportAlreadyOpen(LauncherUi& ui)
@@ -16,7 +19,8 @@ void ActivationWork(LauncherState& state, LauncherUi& ui)
     ui.ProcessEvents();
     state.NeedsElevation = false;
 
-    // No update check is wired in yet: no update waits.
+    if (Update_Check(state, ui))
+        Update_Install(state, ui);
 
     if (state.NeedsElevation) {
         ui.Message(MessageIcon::Exclamation, "vexFLIGHTBOOK Software Update",

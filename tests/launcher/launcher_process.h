@@ -25,9 +25,10 @@ inline const std::string kLauncher = VEX_BIN_DIR "/vexFLIGHTBOOK";
 
 class LauncherProcess {
 public:
-    // Starts the launcher with `arguments`; `env` adds to (or, with an empty
+    // Starts the launcher (`program`) with `arguments`; `env` adds to (or, with an empty
     // value, removes from) the test's own environment.
-    LauncherProcess(const std::vector<std::string>& arguments, const std::map<std::string, std::string>& env)
+    LauncherProcess(const std::vector<std::string>& arguments, const std::map<std::string, std::string>& env,
+                    std::string program = kLauncher)
     {
         std::map<std::string, std::string> all;
         for (char** e = environ; *e; ++e) {
@@ -50,7 +51,6 @@ public:
             envp.push_back(e.data());
         envp.push_back(nullptr);
         std::vector<std::string> args = arguments;
-        std::string program = kLauncher;
         argv.push_back(program.data());
         for (auto& a : args)
             argv.push_back(a.data());

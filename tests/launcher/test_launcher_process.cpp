@@ -43,19 +43,26 @@ protected:
                 {"QT_QPA_PLATFORM", "offscreen"}};
     }
 
-    // A suite folder whose vexapp1.exe appends one line per start to
-    // "starts": "run" and each argument in brackets. It then lingers for
-    // `linger` seconds.
-    std::string MakeSuite(const std::string& folder, int linger = 0) const
+    // A program that appends one line per start to "starts" beside it:
+    // "run" and each argument in brackets. It then lingers for `linger`
+    // seconds.
+    static void MakeRecorder(const std::string& program, int linger = 0)
     {
-        std::filesystem::create_directories(folder);
-        const std::string app = folder + "/vexapp1.exe";
-        WriteBytes(app, "#!/bin/sh\n"
-                        "line=run\n"
-                        "for a in \"$@\"; do line=\"$line [$a]\"; done\n"
-                        "printf '%s\\n' \"$line\" >> \"$(dirname \"$0\")/starts\"\n"
-                        "sleep " + std::to_string(linger) + "\n");
-        chmod(app.c_str(), 0755);
+        WriteBytes(program, "#!/bin/sh\n"
+                            "line=run\n"
+                            "for a in \"$@\"; do line=\"$line [$a]\"; done\n"
+                            "printf '%s\\n' \"$line\" >> \"$(dirname \"$0\")/starts\"\n"
+                            "sleep " + std::to_string(linger) + "\n");
+        chmod(program.c_str(), 0755);
+    }
+
+    // A suite folder with its settings file (the last update from 2012) and
+    // a recording vexapp1.exe.
+    static std::string MakeSuite(const std::string& folder, int linger = 0)
+    {
+        std::filesystem::create_directories(folder + "/tech");
+        WriteBytes(folder + "/tech/vexsoft.ini", "[vexSoft]\r\nUpdate=411858085\r\n");
+        MakeRecorder(folder + "/vexapp1.exe", linger);
         return folder;
     }
 
@@ -109,13 +116,67 @@ TEST_F(LauncherRun, EmptyOrBlankArgumentsUseTheApplicationDataFolder)
 
 TEST_F(LauncherRun, MissingApplicationIsReportedAndTheLauncherEnds)
 {
-    std::filesystem::create_directories(root / "Empty");
-    for (const std::string& folder : {root / "Empty", root / "Nowhere"}) {
-        LauncherProcess launcher({folder}, Env());
+    const std::string noApplication = MakeSuite(root / "Suite");
+    std::filesystem::remove(noApplication + "/vexapp1.exe");
+    const std::string nowhere = root / "Nowhere";
+    const struct {
+        std::string folder;
+        std::string output;
+    } cases[] = {
+        {noApplication, "message critical | vexFLIGHTBOOK | No such file or directory\n"},
+        {nowhere, "message critical | vexFLIGHTBOOK | [vexSoft] - Update= ?\\r\\rCannot find parameter in " + nowhere +
+                      "/tech/vexsoft.ini !\n"
+                      "message critical | vexFLIGHTBOOK | No such file or directory\n"},
+    };
+    for (const auto& c : cases) {
+        LauncherProcess launcher({c.folder}, Env());
         ASSERT_TRUE(launcher.Wait()) << "the launcher hung";
-        EXPECT_EQ(launcher.output(), "message critical | vexFLIGHTBOOK | No such file or directory\n");
+        EXPECT_EQ(launcher.output(), c.output);
         EXPECT_EQ(launcher.status(), 1);
     }
+    EXPECT_FALSE(std::filesystem::exists(nowhere)) << "a missing suite folder was created";
+}
+
+TEST_F(LauncherRun, ComponentForTheSystemHandsOverToTheElevatedInstaller)
+{
+    // A launcher of its own, so that the installer can sit beside it.
+    const std::string bin = root / "bin";
+    std::filesystem::create_directories(bin);
+    std::filesystem::copy_file(vex::test::kLauncher, bin + "/vexFLIGHTBOOK");
+    const std::string suite = MakeSuite(root / "Suite -x");
+    std::filesystem::create_directories(suite + "/support");
+    WriteBytes(suite + "/support/grid.ocx", "component");
+
+    for (bool withInstaller : {true, false}) {
+        SCOPED_TRACE(withInstaller ? "installer present" : "installer missing");
+        if (withInstaller)
+            MakeRecorder(bin + "/VEX Flightbook update installer.exe");
+        else
+            std::filesystem::remove(bin + "/VEX Flightbook update installer.exe");
+        // The stamp is written by every complete install; put it back.
+        WriteBytes(suite + "/tech/vexsoft.ini", "[vexSoft]\r\nUpdate=411858085\r\n");
+
+        LauncherProcess launcher({root / "Suite", "-x"}, Env(), bin + "/vexFLIGHTBOOK");
+        ASSERT_TRUE(launcher.Wait());
+        EXPECT_EQ(launcher.output(),
+                  "file grid.ocx \n"
+                  "step  Determine File $\\\\Path\n"
+                  "step  Registering File Date\n"
+                  "progress 5\n"
+                  "file grid.ocx \n"
+                  "progress 10\n"
+                  "file \n"
+                  "step \n"
+                  "progress 100\n"
+                  "message exclamation | vexFLIGHTBOOK Software Update | vexFLIGHTBOOK software update requires "
+                  "additional Administrator rights.  You will be prompted by Windows to accept this UAC "
+                  "elevation.\\r\\n\\r\\nClick 'OK' to continue and press 'Accept' when prompted by Windows...\n" +
+                      std::string(withInstaller ? "" : "message critical | vexFLIGHTBOOK | No such file or directory\n"));
+        EXPECT_EQ(launcher.status(), withInstaller ? 0 : 1);
+    }
+    EXPECT_EQ(Starts(bin), "run [" + root / "Suite" + "] [-x]\n");
+    EXPECT_FALSE(std::filesystem::exists(suite + "/starts"));
+    EXPECT_FALSE(std::filesystem::exists(root / "system/grid.ocx"));
 }
 
 TEST_F(LauncherRun, SecondCopyShowsTheMessageAndEnds)
