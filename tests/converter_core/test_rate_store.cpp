@@ -1,3 +1,4 @@
+#include "day_number.h"
 #include "page_routines.h"
 #include "rate_store.h"
 #include "rate_test_rig.h"
@@ -14,6 +15,17 @@ namespace {
 // connection check independent of the machine's network.
 const std::string kOffline = "[Download]\r\nHost=127.0.0.1:1\r\n";
 const std::string kQuestion = "question | Currency | Download recent currency rates ? -> no";
+
+TEST(DayNumber, DaysSinceTheEndOf1899)
+{
+    const struct {
+        int y;
+        unsigned m, d;
+        long n;
+    } cases[] = {{1899, 12, 30, 0}, {1900, 1, 1, 2}, {2000, 1, 1, 36526}, {2012, 9, 28, 41180}, {2024, 3, 1, 45352}};
+    for (const auto& c : cases)
+        EXPECT_EQ(vex::DayNumber(c.y, c.m, c.d), c.n) << c.y << "-" << c.m << "-" << c.d;
+}
 
 struct StaleCase {
     const char* dateLine; // "" for none
