@@ -1,0 +1,237 @@
+// The converter window driven with the mouse and the keyboard.
+#include "window_harness.h"
+
+#include "catalogue.h"
+
+#include <gtest/gtest.h>
+
+namespace vex::test {
+namespace {
+
+const QColor kNormal(0, 69, 125), kSelected(85, 142, 191), kWhite(255, 255, 255), kAmberText(255, 190, 0);
+
+TEST(MenuWindow, OpensAsTheFixedPageMenu)
+{
+    WindowHarness h;
+    EXPECT_EQ(h.window->windowTitle(), QStringLiteral(" vexAEROMATE"));
+    EXPECT_EQ(h.window->size(), QSize(288, 383));
+    EXPECT_EQ(h.window->minimumSize(), h.window->maximumSize());
+    EXPECT_TRUE(h.PageMenu().isVisible());
+    EXPECT_FALSE(h.Page().vexFrameBG->isVisible());
+    EXPECT_EQ(h.Display(), QStringLiteral("0.")); // set by the activation
+}
+
+// Every menu button opens its page where a person clicks it: in the middle
+// and on the function-key label in its corner.
+TEST(MenuWindow, EveryMenuButtonOpensItsPageAndMenuReturns)
+{
+    WindowHarness h;
+    for (int page = 1; page <= kPageCount; ++page) {
+        SCOPED_TRACE(page);
+        h.Click(h.PageMenu().LabMenu[static_cast<size_t>(page)]);
+        ASSERT_TRUE(h.Page().vexFrameBG->isVisible());
+        EXPECT_FALSE(h.PageMenu().isVisible());
+        EXPECT_EQ(h.Page().LabTitle->text().toStdString(), PageCatalogue(page).title);
+        EXPECT_NE(h.Page().ImgTitle->Picture(), nullptr);
+        for (int row = 1; row <= kRowCount; ++row)
+            EXPECT_EQ(h.Page().LabUnit[static_cast<size_t>(row)]->text().toStdString(),
+                      h.menu->State().rows[static_cast<size_t>(row)].unit);
+        h.Click(h.Page().LabelMenu);
+        EXPECT_TRUE(h.PageMenu().isVisible());
+        EXPECT_FALSE(h.Page().vexFrameBG->isVisible());
+
+        const int key = FunctionKeyOfPage(page);
+        if (key == 0)
+            continue;
+        h.Click(h.PageMenu().LabFkey[static_cast<size_t>(key)]);
+        EXPECT_EQ(h.menu->State().PageIndex, page);
+        h.Click(h.Page().LabelMenu);
+    }
+}
+
+TEST(MenuWindow, FunctionKeysOpenTheirPagesFromTheMenuOnly)
+{
+    struct Case { int qtKey; int page; bool panels; };
+    const Case cases[] = {
+        {Qt::Key_F1, 1, true}, {Qt::Key_F7, 7, true}, {Qt::Key_F10, 10, true},
+        {Qt::Key_F11, 14, false}, {Qt::Key_F12, 18, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.page);
+        WindowHarness h;
+        h.Key(c.qtKey);
+        ASSERT_TRUE(h.Page().vexFrameBG->isVisible());
+        EXPECT_EQ(h.menu->State().PageIndex, c.page);
+        EXPECT_EQ(h.Page().vexFrame[3]->isVisible(), c.panels);
+        EXPECT_EQ(h.Page().vexFrame[4]->isVisible(), c.panels);
+        EXPECT_EQ(h.Page().vexFrame[8]->isVisible(), c.panels);
+        // While a page is shown the function keys do nothing.
+        h.Key(Qt::Key_F2);
+        EXPECT_EQ(h.menu->State().PageIndex, c.page);
+    }
+}
+
+TEST(MenuWindow, TypedNumberShowsInTheDisplayAndGoesIntoTheClickedRow)
+{
+    WindowHarness h;
+    h.Key(Qt::Key_F1);
+    h.Type("12");
+    EXPECT_EQ(h.Display(), QStringLiteral("12."));
+    h.Type(",5");
+    EXPECT_EQ(h.Display(), QStringLiteral("12.5"));
+    h.Key(Qt::Key_Backspace, QStringLiteral("\b"));
+    h.Key(Qt::Key_Backspace, QStringLiteral("\b"));
+    h.Type("1");
+    EXPECT_EQ(h.Display(), QStringLiteral("11."));
+    h.Key(Qt::Key_Backspace, QStringLiteral("\b"));
+
+    // 1 kilogram: every row converted, the kilogram row marked.
+    h.Click(h.Page().LabValue[1]);
+    EXPECT_EQ(h.RowValue(1), QStringLiteral("1.00"));
+    EXPECT_EQ(h.RowValue(2), QStringLiteral("2.21"));
+    EXPECT_EQ(h.RowValue(3), QStringLiteral("0.00"));
+    EXPECT_EQ(h.RowValue(4), QStringLiteral("1,000.00"));
+    EXPECT_EQ(h.Display(), QStringLiteral("0."));
+    for (int row = 1; row <= kRowCount; ++row) {
+        SCOPED_TRACE(row);
+        const QColor expected = row == 1 ? kSelected : kNormal;
+        EXPECT_EQ(h.TextColour(h.Page().LabValue[static_cast<size_t>(row)]), expected);
+        EXPECT_EQ(h.TextColour(h.Page().LabUnit[static_cast<size_t>(row)]), expected);
+    }
+
+    // A click on the unit caption belongs to the row's value: with no entry
+    // it selects the row and takes its value into the display.
+    h.Click(h.Page().LabUnit[4]);
+    EXPECT_EQ(h.Display(), QStringLiteral("1,000."));
+    EXPECT_EQ(h.TextColour(h.Page().LabValue[4]), kSelected);
+    EXPECT_EQ(h.TextColour(h.Page().LabUnit[1]), kNormal);
+}
+
+TEST(MenuWindow, LongCaptionsTakeTheSmallerFont)
+{
+    WindowHarness h;
+    h.Key(Qt::Key_F1);
+    h.Type("1234567890");
+    h.Click(h.Page().LabValue[8]); // milligrams: 1,234,567,890.00 (16 characters)
+    EXPECT_EQ(h.RowValue(8), QStringLiteral("1,234,567,890.00"));
+    EXPECT_EQ(h.Page().LabValue[8]->font().pixelSize(), 12);
+    EXPECT_EQ(h.Page().LabValue[3]->font().pixelSize(), 16);
+    h.Type("123456789012");
+    EXPECT_EQ(h.Display(), QStringLiteral("123,456,789,012."));
+    EXPECT_EQ(h.Page().LabCalc->font().pixelSize(), 13);
+}
+
+TEST(MenuWindow, CalculatorButtonsWorkWithTheMouse)
+{
+    WindowHarness h;
+    h.Key(Qt::Key_F5);
+    const auto& op = h.Page().LabOP;
+
+    // 8, divide by a click on the lower dot, 2, Enter: 4.
+    h.Type("8");
+    h.Click(op[5]);
+    EXPECT_EQ(h.TextColour(op[4]), kAmberText);
+    EXPECT_EQ(h.TextColour(op[5]), kAmberText);
+    for (int n : {1, 2, 3})
+        EXPECT_EQ(h.TextColour(op[static_cast<size_t>(n)]), kWhite);
+    h.Type("2");
+    h.Key(Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_EQ(h.Display(), QStringLiteral("4."));
+    EXPECT_EQ(h.TextColour(op[4]), kWhite);
+
+    // 6, "+" then "x" clicked, 2, Enter: (6 + 6) x 2.
+    h.Click(h.Page().LabC);
+    h.Type("6");
+    h.Click(op[1]);
+    h.Click(op[3]);
+    EXPECT_EQ(h.TextColour(op[3]), kAmberText);
+    EXPECT_EQ(h.TextColour(op[1]), kWhite);
+    h.Type("2");
+    h.Key(Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_EQ(h.Display(), QStringLiteral("24."));
+
+    // Memory: M+ turns MRC amber; C, then MRC recalls; MRC again clears.
+    h.Click(h.Page().LabMEM[1]);
+    EXPECT_EQ(h.TextColour(h.Page().LabMEM[0]), kAmberText);
+    h.Click(h.Page().LabC);
+    EXPECT_EQ(h.Display(), QStringLiteral("0."));
+    h.Click(h.Page().LabMEM[0]);
+    EXPECT_EQ(h.Display(), QStringLiteral("24."));
+    h.Click(h.Page().LabMEM[0]);
+    EXPECT_EQ(h.TextColour(h.Page().LabMEM[0]), kWhite);
+
+    // The digits button cycles its caption and re-renders the rows.
+    h.Click(h.Page().LabC);
+    h.Type("3");
+    h.Click(h.Page().LabValue[3]);
+    EXPECT_EQ(h.Page().LabDEC->text(), QStringLiteral("0,00"));
+    EXPECT_EQ(h.RowValue(3), QStringLiteral("3.00"));
+    h.Click(h.Page().LabDEC);
+    EXPECT_EQ(h.Page().LabDEC->text(), QStringLiteral("0...."));
+    EXPECT_EQ(h.RowValue(3), QStringLiteral("3"));
+    h.Click(h.Page().LabDEC);
+    EXPECT_EQ(h.Page().LabDEC->text(), QStringLiteral("0"));
+    h.Click(h.Page().LabDEC);
+    EXPECT_EQ(h.Page().LabDEC->text(), QStringLiteral("0.00"));
+}
+
+TEST(MenuWindow, HiddenCalculatorButtonsTakeNoClicksOnTheSnowtamPage)
+{
+    WindowHarness h;
+    h.Key(Qt::Key_F11);
+    const auto& page = h.Page();
+    const QPoint divide = page.LabOP[4]->mapTo(h.window.get(), page.LabOP[4]->rect().center());
+    const QPoint mrc = page.LabMEM[0]->mapTo(h.window.get(), page.LabMEM[0]->rect().center());
+    h.ClickAt(divide);
+    h.ClickAt(mrc);
+    EXPECT_EQ(h.menu->State().PendingOperator, 0);
+    EXPECT_EQ(h.menu->AmberOperator(), 0);
+    EXPECT_TRUE(h.dialogs.events.empty());
+
+    h.Type("88290533");
+    EXPECT_EQ(h.Display(), QStringLiteral("88290533"));
+    h.Key(Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_EQ(h.RowValue(8), QStringLiteral("Medium"));
+}
+
+// A key release whose press went elsewhere (to the message box that it
+// closed) must not reach the converter.
+TEST(MenuWindow, ReleaseWithoutItsPressIsNotForwarded)
+{
+    WindowHarness h;
+    h.Key(Qt::Key_F1);
+    h.Type("2+3");
+    h.Release(Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_EQ(h.Display(), QStringLiteral("3."));
+    h.Key(Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_EQ(h.Display(), QStringLiteral("5."));
+
+    h.Key(Qt::Key_F11); // nothing: a page is shown
+    h.Click(h.Page().LabelMenu);
+    h.Release(Qt::Key_Escape);
+    EXPECT_TRUE(h.window->isVisible());
+    EXPECT_FALSE(h.menu->Ended());
+}
+
+TEST(MenuWindow, EscapeOnTheMenuEndsTheProgramAndClosesTheWindow)
+{
+    WindowHarness h;
+    h.Key(Qt::Key_F3);
+    h.Key(Qt::Key_Escape); // on a page: clear
+    EXPECT_TRUE(h.window->isVisible());
+    h.Click(h.Page().LabelMenu);
+    h.Key(Qt::Key_Escape);
+    EXPECT_TRUE(h.menu->Ended());
+    EXPECT_FALSE(h.window->isVisible());
+}
+
+TEST(MenuWindow, ClosingTheWindowEndsTheProgram)
+{
+    WindowHarness h;
+    h.Key(Qt::Key_F2);
+    h.window->close();
+    EXPECT_TRUE(h.menu->Ended());
+}
+
+} // namespace
+} // namespace vex::test

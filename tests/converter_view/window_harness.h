@@ -1,0 +1,132 @@
+#pragma once
+// A converter window on Qt's offscreen platform, driven as a person would:
+// clicks land where the window's own hit-testing sends them, keys arrive as a
+// press and a release.
+#include "menu.h"
+#include "menu_window.h"
+#include "view_fonts.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <ostream>
+#include <unistd.h>
+#include <string>
+#include <vector>
+
+// Readable QStrings in test failures.
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace vex::test {
+
+// The one application of the test run, made before the first test and
+// destroyed after the last (qt_test_environment.cpp).
+QApplication& TestApplication();
+
+// Dialogs that record each event as one line and answer nothing.
+class RecordingDialogs : public Dialogs {
+public:
+    void Beep() override { events.push_back("beep"); }
+    void Message(MsgIcon, const std::string& title, const std::string& text) override
+    {
+        events.push_back("message " + title + " | " + text);
+    }
+    bool Question(const std::string& title, const std::string&) override
+    {
+        events.push_back("question " + title);
+        return false;
+    }
+    std::optional<std::string> Input(const std::string& title, const std::string&, const std::string&) override
+    {
+        events.push_back("input " + title);
+        return std::nullopt;
+    }
+    std::vector<std::string> events;
+};
+
+struct WindowHarness {
+    explicit WindowHarness(Regional regional = {".", ","})
+        : folder(std::filesystem::temp_directory_path() / ("vex_view_" + std::to_string(::getpid())))
+    {
+        TestApplication();
+        std::filesystem::create_directories(folder);
+        menu = std::make_unique<Menu>(dialogs, regional, folder.string());
+        window = std::make_unique<MenuWindow>(*menu);
+        window->show();
+        QApplication::processEvents(); // the window's activation
+    }
+    ~WindowHarness()
+    {
+        window.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(folder, ec);
+    }
+
+    // A left click at a point of the window, delivered to the control the
+    // window finds there.
+    void ClickAt(QPoint at)
+    {
+        QWidget* target = window->childAt(at);
+        if (!target)
+            target = window.get();
+        const QPointF local = target->mapFrom(window.get(), at);
+        const QPointF global = window->mapToGlobal(QPointF(at));
+        QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &release);
+    }
+    // A click at the centre of a control.
+    void Click(const QWidget* control) { ClickAt(control->mapTo(window.get(), control->rect().center())); }
+
+    void Press(int key, const QString& text = {})
+    {
+        QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QApplication::sendEvent(window.get(), &e);
+    }
+    void Release(int key, const QString& text = {})
+    {
+        QKeyEvent e(QEvent::KeyRelease, key, Qt::NoModifier, text);
+        QApplication::sendEvent(window.get(), &e);
+    }
+    void Key(int key, const QString& text = {})
+    {
+        Press(key, text);
+        Release(key, text);
+    }
+    // Each character as the key that types it.
+    void Type(const std::string& text)
+    {
+        for (char c : text) {
+            const QChar q = QLatin1Char(c);
+            int key = q.toUpper().unicode();
+            if (c == '.') key = Qt::Key_Period;
+            if (c == ',') key = Qt::Key_Comma;
+            if (c == '+') key = Qt::Key_Plus;
+            if (c == '-') key = Qt::Key_Minus;
+            if (c == '*') key = Qt::Key_Asterisk;
+            if (c == '/') key = Qt::Key_Slash;
+            Key(key, QString(q));
+        }
+    }
+
+    const PageAreaView& Page() const { return window->PageArea(); }
+    const PageMenuView& PageMenu() const { return window->PageMenu(); }
+    QString Display() const { return Page().LabCalc->text(); }
+    QString RowValue(int n) const { return Page().LabValue[static_cast<size_t>(n)]->text(); }
+    static QColor TextColour(const QWidget* label) { return label->palette().color(QPalette::WindowText); }
+
+    std::filesystem::path folder;
+    RecordingDialogs dialogs;
+    std::unique_ptr<Menu> menu;
+    std::unique_ptr<MenuWindow> window;
+};
+
+} // namespace vex::test
