@@ -177,8 +177,16 @@ std::string ReadPrivateProfileString(const std::string& section, const std::stri
     if (!at.key)
         return {};
     std::string value = StripQuotes(Parse(lines[*at.key].text).value);
-    if (value.size() > kProfileBufferSize - 1)
-        value.resize(kProfileBufferSize - 1);
+    // Characters, not bytes: a UTF-8 character is never cut in two.
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        if ((static_cast<unsigned char>(value[i]) & 0xC0) == 0x80)
+            continue;
+        if (++characters > kProfileBufferSize - 1) {
+            value.resize(i);
+            break;
+        }
+    }
     return value;
 }
 

@@ -13,7 +13,8 @@
 namespace vex::platform {
 
 // The classic read call fills a buffer of this many characters, the last of
-// which ends the text: at most kProfileBufferSize - 1 characters come back.
+// which ends the text: at most kProfileBufferSize - 1 characters (UTF-8
+// characters, never a part of one) come back.
 inline constexpr std::size_t kProfileBufferSize = 255;
 
 // The value of `key` in `section` of `file`, or "" when the file, the

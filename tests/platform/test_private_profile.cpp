@@ -15,6 +15,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
+std::string Repeat(const std::string& s, int n)
+{
+    std::string out;
+    for (int i = 0; i < n; ++i)
+        out += s;
+    return out;
+}
+
 struct ReadCase {
     const char* what;
     std::string content;
@@ -49,6 +57,7 @@ const ReadCase kReadCases[] = {
     {"key without value", "[S]\r\nk=\r\n", "S", "k", ""},
     {"254 characters at most", "[S]\r\nk=" + std::string(300, 'x') + "\r\n", "S", "k", std::string(254, 'x')},
     {"254 characters fit", "[S]\r\nk=" + std::string(254, 'y') + "\r\n", "S", "k", std::string(254, 'y')},
+    {"characters, not bytes", "[S]\r\nk=" + Repeat("\xC3\xA9", 300) + "\r\n", "S", "k", Repeat("\xC3\xA9", 254)},
 };
 
 class ReadProfile : public testing::TestWithParam<ReadCase> {};
