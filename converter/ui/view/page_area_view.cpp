@@ -91,11 +91,11 @@ PageAreaView::PageAreaView(QWidget* window)
     // The operator column; the divide sign is an underlined dot above a dot.
     f[8] = Frame(f[2], TwipsRect(3500, 120, 480, 1155), kGreyTop, kGreyBottom, 6);
     const int w = f[8]->width();
-    LabOP[1] = Button(f[8], QRect(0, 1, w, 18), QStringLiteral("+"), 12.75);
-    LabOP[2] = Button(f[8], QRect(0, 19, w, 18), QStringLiteral("-"), 12.75);
-    LabOP[3] = Button(f[8], QRect(0, 37, w, 18), QStringLiteral("x"), 12.75);
-    LabOP[5] = Button(f[8], QRect(0, 58, w, 18), QStringLiteral(" . "), 12.75);
-    LabOP[4] = MakeLabel<ClickLabel>(f[8], QRect(0, 49, w, 18), ArialFont(12.75, true, true), kButtonWhite,
+    LabOP[1] = Button(f[8], QRect(0, 0, w, 18), QStringLiteral("+"), 12.75);
+    LabOP[2] = Button(f[8], QRect(0, 17, w, 18), QStringLiteral("-"), 12.75);
+    LabOP[3] = Button(f[8], QRect(0, 34, w, 18), QStringLiteral("x"), 12.75);
+    LabOP[5] = Button(f[8], QRect(0, 54, w, 18), QStringLiteral(" . "), 12.75);
+    LabOP[4] = MakeLabel<ClickLabel>(f[8], QRect(0, 47, w, 18), ArialFont(12.75, true, true), kButtonWhite,
                                      Qt::AlignCenter, QStringLiteral(" . "));
     const QString operatorTip = QStringLiteral(" Press + - x / on keyboard and press ENTER key for result ");
     for (int i : {1, 2, 3, 5})

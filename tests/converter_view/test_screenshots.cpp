@@ -1,0 +1,153 @@
+// Pictures of the window for a person to review, and the checks that a
+// picture cannot make: every text fits its label.
+#include "window_harness.h"
+
+#include "catalogue.h"
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+#include <QPixmap>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace vex::test {
+namespace {
+
+const std::filesystem::path kScreenshots = std::filesystem::path(VEX_TEST_DATA) / ".." / ".." / "docs" / "screenshots";
+
+// The window as it shows on a screen of the given scale.
+QImage Picture(QWidget& window, qreal scale)
+{
+    QPixmap pixmap(window.size() * scale);
+    pixmap.setDevicePixelRatio(scale);
+    window.render(&pixmap);
+    return pixmap.toImage();
+}
+
+void FillSpeedPage(WindowHarness& h)
+{
+    h.Key(Qt::Key_F4);
+    h.Type("250");
+    h.Click(h.Page().LabValue[1]);
+}
+
+void FillSnowtamPage(WindowHarness& h)
+{
+    h.Key(Qt::Key_F11);
+    h.Type("88290533");
+    h.Key(Qt::Key_Return, QStringLiteral("\r"));
+}
+
+void FillWindPage(WindowHarness& h)
+{
+    h.Click(h.PageMenu().LabMenu[16]);
+    for (auto [text, row] : {std::pair{"90", 1}, {"100", 2}, {"360", 5}, {"20", 6}}) {
+        h.Type(text);
+        h.Click(h.Page().LabValue[static_cast<size_t>(row)]);
+    }
+    h.Type("7");
+    h.Click(h.Page().LabOP[1]);
+}
+
+TEST(Screenshots, MenuAndFilledPagesAreSavedForReview)
+{
+    struct Shot { const char* name; std::function<void(WindowHarness&)> fill; int page; };
+    const Shot shots[] = {
+        {"menu", [](WindowHarness&) {}, 0},
+        {"page04_speed", FillSpeedPage, 4},
+        {"page14_snowtam", FillSnowtamPage, 14},
+        {"page16_wind", FillWindPage, 16},
+    };
+    std::filesystem::create_directories(kScreenshots);
+    for (const Shot& shot : shots) {
+        SCOPED_TRACE(shot.name);
+        WindowHarness h;
+        shot.fill(h);
+        ASSERT_EQ(h.menu->State().PageIndex, shot.page);
+        for (qreal scale : {1.0, 2.0}) {
+            const QImage image = Picture(*h.window, scale);
+            ASSERT_EQ(image.size(), QSize(288, 383) * scale);
+            const std::string file = std::string(shot.name) + (scale == 1.0 ? "" : "@2x") + ".png";
+            ASSERT_TRUE(image.save(QString::fromStdString((kScreenshots / file).string())));
+            if (shot.page == 0)
+                continue;
+            // The title strip's gradient starts light grey; beside the
+            // panels the page area runs from dark to light blue.
+            EXPECT_NEAR(image.pixelColor(QPoint(2, 2) * scale).red(), 235, 2);
+            for (int y : {40, 200, 380}) {
+                const QColor area = image.pixelColor(QPoint(2, y) * scale);
+                EXPECT_NEAR(area.red(), 85.0 * y / 403, 2);
+                EXPECT_NEAR(area.blue(), 125 + 66.0 * y / 403, 2);
+            }
+        }
+        // Values are on the page.
+        if (shot.page != 0) {
+            EXPECT_FALSE(h.RowValue(2).isEmpty());
+        }
+    }
+}
+
+bool Fits(const QLabel* label)
+{
+    const QFontMetrics metrics(label->font());
+    const QRect text = metrics.boundingRect(label->contentsRect(), static_cast<int>(label->alignment()), label->text());
+    const bool fits = label->contentsRect().contains(text) || label->text().isEmpty();
+    if (!fits)
+        ADD_FAILURE() << label->text().toStdString() << " needs " << text.width() << " x " << text.height()
+                      << ", has " << label->contentsRect().width() << " x " << label->contentsRect().height();
+    return fits;
+}
+
+TEST(Layout, EveryTextFitsItsLabel)
+{
+    WindowHarness h;
+    for (int page = 1; page <= kPageCount; ++page) {
+        SCOPED_TRACE(page);
+        EXPECT_TRUE(Fits(h.PageMenu().LabMenu[static_cast<size_t>(page)]));
+        const int key = FunctionKeyOfPage(page);
+        if (key != 0) {
+            EXPECT_TRUE(Fits(h.PageMenu().LabFkey[static_cast<size_t>(key)]));
+        }
+    }
+    auto pageFits = [&](const std::string& what) {
+        SCOPED_TRACE(what);
+        const PageAreaView& p = h.Page();
+        EXPECT_TRUE(Fits(p.LabTitle));
+        EXPECT_TRUE(Fits(p.LabCalc));
+        EXPECT_TRUE(Fits(p.LabDEC));
+        for (const QLabel* l : p.LabMEM)
+            EXPECT_TRUE(Fits(l));
+        for (int row = 1; row <= kRowCount; ++row) {
+            SCOPED_TRACE(row);
+            EXPECT_TRUE(Fits(p.LabUnit[static_cast<size_t>(row)]));
+            EXPECT_TRUE(Fits(p.LabValue[static_cast<size_t>(row)]));
+        }
+    };
+    for (int page = 1; page <= kPageCount; ++page) {
+        h.Click(h.PageMenu().LabMenu[static_cast<size_t>(page)]);
+        pageFits(PageCatalogue(page).title);
+        h.Click(h.Page().LabelMenu);
+    }
+    // The longest captions: sixteen characters in the small font, fourteen
+    // in the large one, and a long Snowtam text; the digits captions.
+    h.Key(Qt::Key_F1);
+    h.Type("1234567890");
+    h.Click(h.Page().LabValue[8]);
+    EXPECT_EQ(h.RowValue(8), QStringLiteral("1,234,567,890.00"));
+    h.Type("123456789.5");
+    h.Click(h.Page().LabValue[7]);
+    EXPECT_EQ(h.RowValue(7), QStringLiteral("123,456,789.50"));
+    h.Type("12345678901");
+    pageFits("weight");
+    h.Click(h.Page().LabDEC);
+    pageFits("weight, all digits");
+    h.Click(h.Page().LabelMenu);
+    FillSnowtamPage(h);
+    pageFits("snowtam");
+}
+
+} // namespace
+} // namespace vex::test
