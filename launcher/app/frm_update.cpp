@@ -58,6 +58,7 @@ frmUpdate::frmUpdate(LauncherState& state, std::string ownFolder)
     progressBar_->hide();
 
     Timer1.setInterval(1000);
+    Timer1.setTimerType(Qt::PreciseTimer);
     Timer1.setSingleShot(false);
     connect(&Timer1, &QTimer::timeout, this, &frmUpdate::Timer1_Timer);
 }

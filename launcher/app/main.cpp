@@ -36,6 +36,9 @@ int main(int argc, char* argv[])
     // Qt sees only the program name: the arguments belong to the suite
     // folder and the program started at the end, and words such as -style
     // or -platform must reach it untouched.
+    // The lock comes first: a second copy ends before anything else is done.
+    vex::platform::SingleInstance instance(kProductName);
+
     char programName[] = "vexFLIGHTBOOK";
     char* qtArgv[] = {argc > 0 ? argv[0] : programName, nullptr};
     int qtArgc = 1;
@@ -47,7 +50,6 @@ int main(int argc, char* argv[])
         app = std::make_unique<QApplication>(qtArgc, qtArgv);
 
     const std::string ownFolder = vex::platform::ProgramFolder();
-    vex::platform::SingleInstance instance(kProductName);
 
     if (unattended) {
         UnattendedFrame frame(state, ownFolder);

@@ -54,6 +54,7 @@ UnattendedFrame::UnattendedFrame(LauncherState& state, std::string ownFolder)
     , ownFolder_(std::move(ownFolder))
 {
     Timer1.setInterval(1000);
+    Timer1.setTimerType(Qt::PreciseTimer);
     connect(&Timer1, &QTimer::timeout, this, &UnattendedFrame::Timer1_Timer);
 }
 

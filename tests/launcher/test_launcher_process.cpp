@@ -219,7 +219,7 @@ TEST_F(LauncherRun, StartedApplicationDoesNotHoldTheLock)
 {
     // The application keeps running after the launcher has ended; a new
     // launcher must not take it for a running launcher.
-    const std::string suite = MakeSuite(root / "Suite", 3);
+    const std::string suite = MakeSuite(root / "Suite", 2);
     LauncherProcess first({suite}, Env());
     ASSERT_TRUE(first.Wait());
     Starts(suite);
