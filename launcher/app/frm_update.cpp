@@ -28,14 +28,19 @@ QString DisplayText(const std::string& text)
     return shown;
 }
 
-QLabel* MakeLabel(QWidget* parent, const QRect& geometry, int pointSize, const char* colour)
+QLabel* MakeLabel(QWidget* parent, const QRect& geometry, const char* style)
 {
     auto* label = new QLabel(parent);
     label->setGeometry(geometry);
-    label->setFont(QFont(QStringLiteral("Arial"), pointSize));
-    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(QLatin1String(colour)));
+    label->setFont(QFont(QStringLiteral("Arial"), 8));
+    label->setStyleSheet(QLatin1String(style));
     return label;
 }
+
+// The status lines sit on a dark band so that they stay readable over the
+// bright part of the artwork.
+constexpr const char* kStatusStyle = "color: #ffffff; background: rgba(11, 37, 69, 170); padding-left: 4px;";
+constexpr const char* kNoticeStyle = "color: #e8eef5; background: transparent;";
 
 } // namespace
 
@@ -44,12 +49,12 @@ frmUpdate::frmUpdate(LauncherState& state, std::string ownFolder)
     , state_(state)
     , ownFolder_(std::move(ownFolder))
 {
-    fileLabel_ = MakeLabel(this, QRect(250, 150, 236, 16), 8, "#ffffff");
-    stepLabel_ = MakeLabel(this, QRect(250, 166, 236, 16), 8, "#ffffff");
-    noticeLabel_ = MakeLabel(this, QRect(12, 214, 472, 18), 8, "#e8eef5");
+    fileLabel_ = MakeLabel(this, QRect(240, 140, 244, 17), kStatusStyle);
+    stepLabel_ = MakeLabel(this, QRect(240, 157, 244, 17), kStatusStyle);
+    noticeLabel_ = MakeLabel(this, QRect(12, 214, 472, 18), kNoticeStyle);
     noticeLabel_->setText(QStringLiteral("VEX Software  \u00b7  your flights, kept safe and up to date"));
     progressBar_ = new QProgressBar(this);
-    progressBar_->setGeometry(250, 184, 230, 12);
+    progressBar_->setGeometry(240, 176, 244, 10);
     progressBar_->setRange(0, 100);
     progressBar_->setValue(0);
     progressBar_->setTextVisible(false);
