@@ -1,4 +1,6 @@
 #pragma once
+#include <map>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -19,6 +21,24 @@ int CompareNamesNoCase(std::string_view a, std::string_view b);
 // component that does not exist on, the rest is kept as given. Separators
 // are "/"; an empty path stays empty.
 std::string ResolveNoCase(const std::string& path);
+
+// Resolves as ResolveNoCase does, remembering the names of each folder it
+// had to search, so that looking up a thousand new names in one large
+// folder costs one search of it, not a thousand. A remembered name is
+// checked on disk before it is used. Names that other programs create after
+// the search are not seen; Added tells about the ones this program makes.
+class NoCaseResolver {
+public:
+    std::string Resolve(const std::string& path);
+    // This program created the file or folder at `path` (as spelled there).
+    void Added(const std::string& path);
+
+private:
+    std::string ResolveFolder(const std::string& folder);
+
+    std::map<std::string, std::map<std::string, std::set<std::string>>> folders_;
+    std::map<std::string, std::string> resolvedFolders_;
+};
 
 // Joins a folder and a name with exactly one "/" between them.
 std::string JoinPath(std::string_view folder, std::string_view name);

@@ -19,4 +19,8 @@ void MakeWritable(const std::string& path);
 // Flushes a folder's entries (renames and new files) to disk.
 void SyncFolder(const std::string& path);
 
+// Flushes everything written to the file system that holds `path`: one
+// flush for many files. Fails with the file error of the flush.
+FileError SyncFileSystem(const std::string& path);
+
 } // namespace vex::platform

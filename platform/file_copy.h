@@ -1,7 +1,10 @@
 #pragma once
 #include "file_errors.h"
 
+#include <cstdint>
+#include <set>
 #include <string>
+#include <vector>
 
 namespace vex::platform {
 
@@ -18,5 +21,48 @@ FileError CopyFileReplacing(const std::string& source, const std::string& target
 // A rename where it can be; across file systems a copy as above, then the
 // source is removed.
 FileError MoveFileReplacing(const std::string& source, const std::string& target);
+
+// Many copies made as CopyFileReplacing makes one, with one flush to disk
+// for all of them instead of one per file (a flush costs milliseconds, and
+// an update brings a thousand files). Stage writes a copy under its
+// temporary name and leaves the target alone; Commit flushes every staged
+// copy to disk and then renames them over their targets in the order they
+// were staged. Until Commit a target shows its old content; after it, the
+// new one, whole. Copies still staged when the batch goes are removed.
+class CopyBatch {
+public:
+    struct Failure {
+        FileError error;
+        std::string label; // the label given to Stage for the failed copy
+    };
+
+    CopyBatch() = default;
+    CopyBatch(const CopyBatch&) = delete;
+    CopyBatch& operator=(const CopyBatch&) = delete;
+    ~CopyBatch();
+
+    // `label` names the copy in a failure reported by Commit.
+    FileError Stage(const std::string& source, const std::string& target, const std::string& label);
+    // Stops at the first failure; the copies staged after it are dropped.
+    Failure Commit();
+
+    // Whether a staged copy goes to `target` (compared without regard to
+    // case: such a copy must be committed before another one for that name).
+    bool HasTarget(const std::string& target) const;
+    std::size_t Count() const { return staged_.size(); }
+    std::uint64_t Bytes() const { return bytes_; }
+
+private:
+    struct Staged {
+        std::string temp;
+        std::string target;
+        std::string label;
+    };
+    static std::string FoldedName(const std::string& path);
+
+    std::vector<Staged> staged_;
+    std::set<std::string> foldedTargets_;
+    std::uint64_t bytes_ = 0;
+};
 
 } // namespace vex::platform

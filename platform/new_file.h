@@ -6,10 +6,11 @@
 
 namespace vex::platform {
 
-// A file written from scratch and flushed to disk before it counts as
-// written: Create, Write as often as needed, then Finish. A file that is
-// not finished is removed when the object goes, so no partial file stays.
-// Create refuses to follow a symbolic link or to reuse an existing name.
+// A file written from scratch: Create, Write as often as needed, then
+// Finish. A file that is not finished is removed when the object goes, so
+// no partial file stays. Create refuses to follow a symbolic link or to
+// reuse an existing name. Finish starts the writing to disk; a flush of the
+// file system (SyncFileSystem) completes it, one flush for many files.
 class NewFile {
 public:
     NewFile() = default;
@@ -19,7 +20,7 @@ public:
 
     FileError Create(const std::string& path);
     FileError Write(const void* data, std::size_t size);
-    // Flushes and closes the file; it stays on disk.
+    // Closes the file, which stays, and starts its writing to disk.
     FileError Finish();
 
 private:

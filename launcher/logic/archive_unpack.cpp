@@ -232,8 +232,9 @@ UnpackResult UnpackArchive(const std::string& archivePath, const std::string& fo
 
     // Every name must be free for a file: a folder of that name in the way
     // would stop the move halfway.
+    platform::NoCaseResolver names;
     for (const Planned& p : plan) {
-        const std::string target = platform::ResolveNoCase(platform::JoinPath(folder, p.name));
+        const std::string target = names.Resolve(platform::JoinPath(folder, p.name));
         if (fs::is_directory(fs::symlink_status(target, ec)))
             return UnpackResult::WriteFailed;
     }
@@ -247,11 +248,15 @@ UnpackResult UnpackArchive(const std::string& archivePath, const std::string& fo
             return r;
     }
 
+    // Whole on disk before any of it is seen in the folder.
+    if (platform::SyncFileSystem(staging.path.string()))
+        return UnpackResult::WriteFailed;
     for (std::size_t k = 0; k < plan.size(); ++k) {
-        const std::string target = platform::ResolveNoCase(platform::JoinPath(folder, plan[k].name));
+        const std::string target = names.Resolve(platform::JoinPath(folder, plan[k].name));
         fs::rename(staging.path / std::to_string(k), target, ec);
         if (ec)
             return UnpackResult::WriteFailed;
+        names.Added(target);
     }
     platform::SyncFolder(folder);
     return UnpackResult::Done;

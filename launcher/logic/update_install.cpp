@@ -40,11 +40,18 @@ private:
     // File actions that end the install through the error handler when they
     // fail. Paths are found without regard to case at the moment of use.
     bool Copy(const std::string& source, const std::string& target);
+    bool CommitCopies();
     bool Move(const std::string& source, const std::string& target);
     bool Delete(const std::string& path);
     bool EnsureFolder(const std::string& folder);
     bool RefuseIfInUse(const std::string& path);
 
+    std::string Resolve(const std::string& path) { return path.empty() ? path : names_.Resolve(path); }
+    void Unlock(const std::string& path)
+    {
+        if (!path.empty())
+            platform::MakeWritable(Resolve(path));
+    }
     void Step(int message) { ui_.SetStepLabel(Text(message)); }
     std::string Text(int message) const { return ResText(message, state_.LanguageOffset); }
     bool Fail(const FileError& error);
@@ -58,7 +65,18 @@ private:
     bool systemFlag_ = false;
     std::int64_t newestStamp_ = 0;
     std::set<std::string> touchedFolders_;
+    // Copies are written as they come and reach their targets in batches,
+    // each batch with one flush to disk.
+    platform::CopyBatch copies_;
+    std::vector<std::string> stagedTargets_;
+    // Names found without regard to case; one search per large folder.
+    platform::NoCaseResolver names_;
 };
+
+// A batch is committed when it holds this much, so the room the staged
+// copies take and the work redone after an interruption stay small.
+constexpr std::uint64_t kBatchBytes = 128ull << 20;
+constexpr std::size_t kBatchFiles = 512;
 
 std::string FolderOf(const std::string& path)
 {
@@ -101,7 +119,8 @@ void Installer::Run()
 
     // Every placed file is on disk before the stamp says the update is in.
     for (const std::string& folder : touchedFolders_)
-        platform::SyncFolder(folder);
+        if (const FileError e = platform::SyncFileSystem(folder); e && !Fail(e))
+            return;
     WriteIniValue("vexSoft", "Update", std::to_string(newestStamp_), platform::JoinPath(base_, "tech/vexSoft.ini"));
     ui_.SetBusyPointer(false);
 }
@@ -118,7 +137,7 @@ bool Installer::UnpackArchives()
             if (UnpackArchive(archive, support_) == UnpackResult::Done) {
                 ui_.ProcessEvents();
                 Step(1037);
-                ClearAttributes(archive);
+                Unlock(archive);
                 if (!Delete(archive))
                     return false;
                 touchedFolders_.insert(support_);
@@ -139,7 +158,7 @@ bool Installer::PlaceFiles(const std::vector<std::string>& names)
             return false;
         Progress_Move(false, ui_);
     }
-    return true;
+    return CommitCopies();
 }
 
 bool Installer::PlaceFile(const std::string& name)
@@ -156,6 +175,10 @@ bool Installer::PlaceFile(const std::string& name)
     const std::string folder = DestinationFolder(destination, base_, systemDirectory_);
     // Without a known system directory nothing may land at the root.
     const std::string target = folder.empty() ? std::string() : platform::JoinPath(folder, name);
+    // A copy for the same name still on its way lands first, so that this
+    // one sees it as the home platform would.
+    if (!target.empty() && copies_.HasTarget(Resolve(target)) && !CommitCopies())
+        return false;
 
     Step(1008);
     const std::string source = platform::JoinPath(support_, name);
@@ -164,7 +187,7 @@ bool Installer::PlaceFile(const std::string& name)
 
     if (!systemFlag_) {
         Step(1011);
-        ClearAttributes(target);
+        Unlock(target);
     }
 
     if (HasSuffixNoCase(name, ".DLL") || HasSuffixNoCase(name, ".OCX"))
@@ -178,7 +201,7 @@ bool Installer::PlaceComponent(const std::string& source, const std::string& tar
 {
     // New components, and any for the system directory, are left to the
     // elevated installer; the suite's own libraries are replaced here.
-    const std::string target = platform::ResolveNoCase(targetPath);
+    const std::string target = Resolve(targetPath);
     if (target.empty() || !platform::FileExists(target)) {
         state_.NeedsElevation = true;
         return true;
@@ -202,17 +225,17 @@ bool Installer::PlaceDatabase(const std::string& source, const std::string& targ
     // not deleted ahead of it, so a database in use stops the rotation
     // before anything is lost.
     const std::string lastFolder = platform::JoinPath(base_, "Lastversion");
-    if (platform::FileExists(platform::ResolveNoCase(targetPath))) {
-        const std::string previous = platform::ResolveNoCase(platform::JoinPath(lastFolder, name));
+    if (platform::FileExists(Resolve(targetPath))) {
+        const std::string previous = Resolve(platform::JoinPath(lastFolder, name));
         if (platform::FileExists(previous)) {
             Step(1011);
-            ClearAttributes(previous);
+            Unlock(previous);
             Step(1013);
             if (!RefuseIfInUse(previous))
                 return false;
         }
         Step(1011);
-        ClearAttributes(targetPath);
+        Unlock(targetPath);
         Step(1013);
         if (!RefuseIfInUse(targetPath) || !RefuseIfInUse(source) || !EnsureFolder(lastFolder))
             return false;
@@ -222,7 +245,7 @@ bool Installer::PlaceDatabase(const std::string& source, const std::string& targ
             return false;
     }
     Step(1011);
-    ClearAttributes(source);
+    Unlock(source);
     Step(1013);
     return RefuseIfInUse(source) && EnsureFolder(FolderOf(targetPath)) && Move(source, targetPath);
 }
@@ -233,7 +256,7 @@ bool Installer::PlacePlainFile(const std::string& source, const std::string& tar
         return Fail(platform::FileErrorNumber(platform::kErrPathNotFound));
     if (!EnsureFolder(folder))
         return false;
-    const std::string target = platform::ResolveNoCase(targetPath);
+    const std::string target = Resolve(targetPath);
     if (platform::FileExists(target)) {
         if (!EarlierThan(target, source))
             return true;
@@ -246,19 +269,37 @@ bool Installer::PlacePlainFile(const std::string& source, const std::string& tar
 
 bool Installer::Copy(const std::string& source, const std::string& targetPath)
 {
-    const std::string target = platform::ResolveNoCase(targetPath);
-    if (const FileError e = platform::CopyFileReplacing(platform::ResolveNoCase(source), target))
+    const std::string target = Resolve(targetPath);
+    if (const FileError e = copies_.Stage(Resolve(source), target, currentName_))
         return Fail(e);
+    stagedTargets_.push_back(target);
     touchedFolders_.insert(FolderOf(target));
+    if (copies_.Bytes() >= kBatchBytes || copies_.Count() >= kBatchFiles)
+        return CommitCopies();
     return true;
+}
+
+bool Installer::CommitCopies()
+{
+    const platform::CopyBatch::Failure failure = copies_.Commit();
+    for (const std::string& target : stagedTargets_)
+        names_.Added(target);
+    stagedTargets_.clear();
+    if (!failure.error)
+        return true;
+    // Reported for the file whose copy failed.
+    currentName_ = failure.label;
+    ui_.SetFileLabel(failure.label + " ");
+    return Fail(failure.error);
 }
 
 bool Installer::Move(const std::string& source, const std::string& targetPath)
 {
-    const std::string from = platform::ResolveNoCase(source);
-    const std::string target = platform::ResolveNoCase(targetPath);
+    const std::string from = Resolve(source);
+    const std::string target = Resolve(targetPath);
     if (const FileError e = platform::MoveFileReplacing(from, target))
         return Fail(e);
+    names_.Added(target);
     touchedFolders_.insert(FolderOf(from));
     touchedFolders_.insert(FolderOf(target));
     return true;
@@ -266,7 +307,7 @@ bool Installer::Move(const std::string& source, const std::string& targetPath)
 
 bool Installer::Delete(const std::string& path)
 {
-    const std::string resolved = platform::ResolveNoCase(path);
+    const std::string resolved = Resolve(path);
     if (const FileError e = platform::DeleteFile(resolved))
         return Fail(e);
     touchedFolders_.insert(FolderOf(resolved));
@@ -275,24 +316,29 @@ bool Installer::Delete(const std::string& path)
 
 bool Installer::EnsureFolder(const std::string& folder)
 {
-    const std::string resolved = platform::ResolveNoCase(folder);
+    const std::string resolved = Resolve(folder);
     if (platform::FolderExists(resolved))
         return true;
     if (const FileError e = platform::CreateFolder(resolved))
         return Fail(e);
+    names_.Added(resolved);
     touchedFolders_.insert(FolderOf(resolved));
     return true;
 }
 
 bool Installer::RefuseIfInUse(const std::string& path)
 {
-    if (platform::IsOpenByOtherProcess(platform::ResolveNoCase(path)))
+    if (platform::IsOpenByOtherProcess(Resolve(path)))
         return Fail(platform::FileErrorNumber(platform::kErrPermissionDenied));
     return true;
 }
 
 bool Installer::Fail(const FileError& error)
 {
+    // What was placed before the error stays placed.
+    if (copies_.Count() > 0)
+        (void)copies_.Commit();
+    stagedTargets_.clear();
     const std::string& br = state_.ParagraphBreak;
     std::string text;
     if (error.number == platform::kErrPermissionDenied) {

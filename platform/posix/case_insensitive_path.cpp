@@ -9,6 +9,15 @@ namespace vex::platform {
 
 namespace {
 
+std::string Folded(std::string_view name)
+{
+    std::string out(name);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return out;
+}
+
 bool Exists(const std::string& path)
 {
     struct stat st{};
@@ -77,6 +86,65 @@ std::string ResolveNoCase(const std::string& path)
         out += sep;
     }
     return out;
+}
+
+std::string NoCaseResolver::Resolve(const std::string& path)
+{
+    const auto slash = path.find_last_of('/');
+    if (slash == std::string::npos || slash + 1 == path.size())
+        return ResolveNoCase(path);
+    const std::string leaf = path.substr(slash + 1);
+    if (leaf == "." || leaf == "..")
+        return ResolveNoCase(path);
+    const std::string folder = ResolveFolder(slash == 0 ? "/" : path.substr(0, slash));
+    const std::string exact = JoinPath(folder, leaf);
+    if (Exists(exact))
+        return exact;
+
+    auto known = folders_.find(folder);
+    if (known == folders_.end()) {
+        std::map<std::string, std::set<std::string>> names;
+        if (DIR* dir = ::opendir(folder.c_str())) {
+            while (const dirent* e = ::readdir(dir))
+                names[Folded(e->d_name)].insert(e->d_name);
+            ::closedir(dir);
+        }
+        known = folders_.emplace(folder, std::move(names)).first;
+    }
+    const auto candidates = known->second.find(Folded(leaf));
+    if (candidates != known->second.end()) {
+        for (const std::string& name : candidates->second) {
+            const std::string found = JoinPath(folder, name);
+            if (Exists(found))
+                return found;
+        }
+    }
+    return exact;
+}
+
+std::string NoCaseResolver::ResolveFolder(const std::string& folder)
+{
+    // A folder found once is taken as found while it is still there.
+    if (const auto known = resolvedFolders_.find(folder); known != resolvedFolders_.end()) {
+        struct stat st{};
+        if (::stat(known->second.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+            return known->second;
+    }
+    std::string resolved = ResolveNoCase(folder);
+    struct stat st{};
+    if (::stat(resolved.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+        resolvedFolders_[folder] = resolved;
+    return resolved;
+}
+
+void NoCaseResolver::Added(const std::string& path)
+{
+    const auto slash = path.find_last_of('/');
+    if (slash == std::string::npos)
+        return;
+    const auto known = folders_.find(slash == 0 ? "/" : path.substr(0, slash));
+    if (known != folders_.end())
+        known->second[Folded(path.substr(slash + 1))].insert(path.substr(slash + 1));
 }
 
 } // namespace vex::platform

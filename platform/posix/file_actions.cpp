@@ -58,4 +58,14 @@ void SyncFolder(const std::string& path)
     ::close(fd);
 }
 
+FileError SyncFileSystem(const std::string& path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return FileErrorFromSystem(errno, path);
+    const int err = ::syncfs(fd) == 0 ? 0 : errno;
+    ::close(fd);
+    return FileErrorFromSystem(err, path);
+}
+
 } // namespace vex::platform

@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <functional>
+#include <set>
 #include <vector>
 
 namespace vex::platform {
@@ -35,8 +37,11 @@ std::string TemporaryNameFor(const std::string& target)
 {
     const auto slash = target.find_last_of('/');
     std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
-    if (base.size() > 200)
-        base.resize(200);
+    if (base.size() > 200) {
+        const std::size_t hash = std::hash<std::string>{}(base);
+        base.resize(180);
+        base += "-" + std::to_string(hash);
+    }
     return FolderOf(target) + "/.vexcopy-" + base;
 }
 
@@ -79,9 +84,12 @@ int CopyContents(int in, int out)
     }
 }
 
-} // namespace
-
-FileError CopyFileReplacing(const std::string& source, const std::string& target)
+// Writes the copy of `source` to the new file `temp`: contents, permission
+// bits and modification time. With `flush` it is on disk when this returns;
+// without, its writing to disk has started and a later flush of the file
+// system completes it. On failure no file is left at `temp`.
+FileError WriteCopy(const std::string& source, const std::string& temp, const std::string& target, bool flush,
+                    std::uint64_t* bytes = nullptr)
 {
     Fd in{::open(source.c_str(), O_RDONLY | O_CLOEXEC)};
     if (in.fd < 0)
@@ -92,7 +100,6 @@ FileError CopyFileReplacing(const std::string& source, const std::string& target
     if (!S_ISREG(st.st_mode))
         return FileErrorNumber(kErrPathFileAccess);
 
-    const std::string temp = TemporaryNameFor(target);
     (void)::unlink(temp.c_str());
     Fd out{::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600)};
     if (out.fd < 0)
@@ -104,17 +111,38 @@ FileError CopyFileReplacing(const std::string& source, const std::string& target
     const struct timespec times[2] = {{0, UTIME_NOW}, st.st_mtim};
     if (err == 0 && ::futimens(out.fd, times) != 0)
         err = errno;
-    if (err == 0 && ::fsync(out.fd) != 0)
-        err = errno;
+    if (err == 0) {
+        if (flush) {
+            if (::fsync(out.fd) != 0)
+                err = errno;
+        } else {
+            (void)::sync_file_range(out.fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+        }
+    }
     if (err == 0) {
         const int fd = out.fd;
         out.fd = -1;
         if (::close(fd) != 0)
             err = errno;
     }
-    if (err == 0 && ::rename(temp.c_str(), target.c_str()) != 0)
-        err = errno;
     if (err != 0) {
+        (void)::unlink(temp.c_str());
+        return FileErrorFromSystem(err, target);
+    }
+    if (bytes)
+        *bytes = static_cast<std::uint64_t>(st.st_size);
+    return {};
+}
+
+} // namespace
+
+FileError CopyFileReplacing(const std::string& source, const std::string& target)
+{
+    const std::string temp = TemporaryNameFor(target);
+    if (FileError e = WriteCopy(source, temp, target, true))
+        return e;
+    if (::rename(temp.c_str(), target.c_str()) != 0) {
+        const int err = errno;
         (void)::unlink(temp.c_str());
         return FileErrorFromSystem(err, target);
     }
@@ -133,6 +161,80 @@ FileError MoveFileReplacing(const std::string& source, const std::string& target
     if (::unlink(source.c_str()) != 0)
         return FileErrorFromSystem(errno, source);
     return {};
+}
+
+CopyBatch::~CopyBatch()
+{
+    for (const Staged& s : staged_)
+        (void)::unlink(s.temp.c_str());
+}
+
+std::string CopyBatch::FoldedName(const std::string& path)
+{
+    std::string folded = path;
+    for (char& c : folded)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return folded;
+}
+
+FileError CopyBatch::Stage(const std::string& source, const std::string& target, const std::string& label)
+{
+    Staged s{TemporaryNameFor(target), target, label};
+    std::uint64_t size = 0;
+    if (FileError e = WriteCopy(source, s.temp, target, false, &size))
+        return e;
+    foldedTargets_.insert(FoldedName(target));
+    staged_.push_back(std::move(s));
+    bytes_ += size;
+    return {};
+}
+
+CopyBatch::Failure CopyBatch::Commit()
+{
+    std::vector<Staged> staged;
+    staged.swap(staged_);
+    foldedTargets_.clear();
+    bytes_ = 0;
+    Failure failure;
+
+    // One flush per file system that holds staged copies.
+    std::set<dev_t> flushed;
+    for (const Staged& s : staged) {
+        struct stat st{};
+        if (::stat(s.temp.c_str(), &st) != 0) {
+            failure = {FileErrorFromSystem(errno, s.target), s.label};
+            break;
+        }
+        if (!flushed.insert(st.st_dev).second)
+            continue;
+        const int fd = ::open(s.temp.c_str(), O_RDONLY | O_CLOEXEC);
+        const int err = fd < 0 ? errno : (::syncfs(fd) == 0 ? 0 : errno);
+        if (fd >= 0)
+            ::close(fd);
+        if (err != 0) {
+            failure = {FileErrorFromSystem(err, s.target), s.label};
+            break;
+        }
+    }
+
+    std::size_t done = 0;
+    if (!failure.error) {
+        for (; done < staged.size(); ++done) {
+            if (::rename(staged[done].temp.c_str(), staged[done].target.c_str()) != 0) {
+                failure = {FileErrorFromSystem(errno, staged[done].target), staged[done].label};
+                break;
+            }
+        }
+    }
+    for (std::size_t k = done; k < staged.size(); ++k)
+        (void)::unlink(staged[k].temp.c_str());
+    return failure;
+}
+
+bool CopyBatch::HasTarget(const std::string& target) const
+{
+    return foldedTargets_.count(FoldedName(target)) != 0;
 }
 
 } // namespace vex::platform

@@ -46,9 +46,8 @@ FileError NewFile::Finish()
 {
     if (fd_ < 0)
         return FileErrorNumber(kErrPathFileAccess);
-    int err = ::fsync(fd_) == 0 ? 0 : errno;
-    if (::close(fd_) != 0 && err == 0)
-        err = errno;
+    (void)::sync_file_range(fd_, 0, 0, SYNC_FILE_RANGE_WRITE);
+    const int err = ::close(fd_) == 0 ? 0 : errno;
     fd_ = -1;
     if (err != 0) {
         (void)::unlink(path_.c_str());
