@@ -1,2 +1,0 @@
-// Keeps the library non-empty while its services are added one file each.
-namespace vex::platform { int PlatformLibraryVersion() { return 1; } }
