@@ -198,15 +198,12 @@ CopyBatch::Failure CopyBatch::Commit()
     bytes_ = 0;
     Failure failure;
 
-    // One flush per file system that holds staged copies.
+    // One flush per file system that holds staged copies. A copy that has
+    // gone meanwhile fails at its rename below, after the ones before it.
     std::set<dev_t> flushed;
     for (const Staged& s : staged) {
         struct stat st{};
-        if (::stat(s.temp.c_str(), &st) != 0) {
-            failure = {FileErrorFromSystem(errno, s.target), s.label};
-            break;
-        }
-        if (!flushed.insert(st.st_dev).second)
+        if (::stat(s.temp.c_str(), &st) != 0 || !flushed.insert(st.st_dev).second)
             continue;
         const int fd = ::open(s.temp.c_str(), O_RDONLY | O_CLOEXEC);
         const int err = fd < 0 ? errno : (::syncfs(fd) == 0 ? 0 : errno);
