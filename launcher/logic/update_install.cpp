@@ -319,6 +319,11 @@ bool Installer::EnsureFolder(const std::string& folder)
     const std::string resolved = Resolve(folder);
     if (platform::FolderExists(resolved))
         return true;
+    // The system directory stands in for one that always exists; its
+    // parents may still be missing on a fresh machine.
+    const std::string parent = FolderOf(resolved);
+    if (parent != resolved && parent != "." && !platform::FolderExists(parent) && !EnsureFolder(parent))
+        return false;
     if (const FileError e = platform::CreateFolder(resolved))
         return Fail(e);
     names_.Added(resolved);

@@ -172,6 +172,16 @@ TEST_F(UpdateInstall, ComponentsForTheSystemDirectory)
     EXPECT_FALSE(suite.state.NeedsElevation);
 }
 
+TEST_F(UpdateInstall, PlainComponentsForTheSystemDirectoryAreCopiedThereEvenOnAFreshMachine)
+{
+    const std::string fresh = suite.root / "home/.local/lib/vexsoft";
+    ::setenv("VEX_SYSTEM_DIR", fresh.c_str(), 1);
+    test::PutFile(Support("grid.oca"), "oca", kNew);
+    Update_Install(suite.state, ui);
+    EXPECT_EQ(test::ReadBytes(fresh + "/grid.oca"), "oca");
+    EXPECT_TRUE(ui.Only("message").empty());
+}
+
 TEST_F(UpdateInstall, InstalledCopiesThatAreNotOlderStayButTheirStampsCount)
 {
     test::PutFile(Support("a.txt"), "support", kNew);
@@ -300,6 +310,17 @@ TEST_F(UpdateInstall, AnArchiveThatCannotBeUnpackedStaysAndTheRestIsInstalled)
     // Archives never raise the stamp.
     EXPECT_EQ(StoredStamp(), IniWith(FileStamp(Support("notes.txt"))));
     EXPECT_EQ(ui.lines.back(), "progress 100");
+}
+
+TEST(ClearAttributes, MakesTheFileWritableByItsOwnerAndIgnoresErrors)
+{
+    test::TempFolder dir;
+    test::PutFile(dir / "Tech/ReadOnly.ini", "x");
+    ::chmod((dir / "Tech/ReadOnly.ini").c_str(), 0444);
+    ClearAttributes(dir / "tech/readonly.ini");
+    EXPECT_EQ(test::Mode(dir / "Tech/ReadOnly.ini"), 0644u);
+    ClearAttributes(dir / "missing.ini");
+    ClearAttributes("");
 }
 
 TEST(ProgressMove, ClimbsInFivesAndStartsAgainNearTheBottom)

@@ -132,6 +132,13 @@ inline struct timespec MTime(const std::string& path)
     return st.st_mtim;
 }
 
+inline unsigned Mode(const std::string& path)
+{
+    struct stat st{};
+    ::stat(path.c_str(), &st);
+    return st.st_mode & 07777;
+}
+
 struct ZipItem {
     std::string name;
     std::string data;
