@@ -61,7 +61,20 @@ QCursor Artwork::PointerCursor(qreal devicePixelRatio)
 
 QIcon Artwork::ProgramIcon() const
 {
-    return QIcon(ArtworkPath("app"));
+    // Drawn here at the usual icon sizes: cheaper at start-up than having an
+    // icon engine plugin loaded for one SVG.
+    QSvgRenderer picture(ArtworkPath("app"));
+    QIcon icon;
+    for (int side : {16, 32, 64}) {
+        QPixmap pixmap(side, side);
+        pixmap.fill(Qt::transparent);
+        QPainter p(&pixmap);
+        p.setRenderHint(QPainter::Antialiasing);
+        picture.render(&p, QRectF(0, 0, side, side));
+        p.end();
+        icon.addPixmap(pixmap);
+    }
+    return icon;
 }
 
 } // namespace vex

@@ -52,9 +52,6 @@ MenuWindow::MenuWindow(Menu& menu, QWidget* parent)
     setFixedSize(288, 383);
     setFocusPolicy(Qt::StrongFocus);
 
-    const QCursor pointer = artwork_.PointerCursor(devicePixelRatioF());
-    for (QLabel* label : findChildren<ClickLabel*>())
-        label->setCursor(pointer);
     ConnectClicks();
 
     menu_.Form_Load();
@@ -136,8 +133,14 @@ void MenuWindow::showEvent(QShowEvent* event)
         return;
     activated_ = true;
     // Activation runs once the window is on screen, so that its warning
-    // about the regional settings stands in front of it.
-    QTimer::singleShot(0, this, [this] { Act([&] { menu_.Form_Activate(); }); });
+    // about the regional settings stands in front of it. The pointer is drawn
+    // then too, for the screen the window is on, and after the window shows.
+    QTimer::singleShot(0, this, [this] {
+        const QCursor pointer = artwork_.PointerCursor(devicePixelRatioF());
+        for (QLabel* label : findChildren<ClickLabel*>())
+            label->setCursor(pointer);
+        Act([&] { menu_.Form_Activate(); });
+    });
 }
 
 void MenuWindow::closeEvent(QCloseEvent* event)
