@@ -19,6 +19,15 @@ TEST(MenuWindow, OpensAsTheFixedPageMenu)
     EXPECT_TRUE(h.PageMenu().isVisible());
     EXPECT_FALSE(h.Page().vexFrameBG->isVisible());
     EXPECT_EQ(h.Display(), QStringLiteral("0.")); // set by the activation
+    // Every clickable label shows the program's pointing hand.
+    const auto clickable = h.window->findChildren<ClickLabel*>();
+    EXPECT_EQ(clickable.size(), 18 + 1 + 8 + 5 + 3 + 2);
+    for (const ClickLabel* label : clickable) {
+        EXPECT_EQ(label->cursor().shape(), Qt::BitmapCursor);
+        EXPECT_EQ(label->cursor().hotSpot(), QPoint(12, 3));
+    }
+    for (const QLabel* label : {h.Page().LabCalc, h.Page().LabTitle, h.Page().LabUnit[1], h.PageMenu().LabFkey[1]})
+        EXPECT_NE(label->cursor().shape(), Qt::BitmapCursor);
 }
 
 // Every menu button opens its page where a person clicks it: in the middle

@@ -7,6 +7,7 @@ namespace vex {
 
 // A label that reports a click: a left-button press and release inside it.
 class ClickLabel : public QLabel {
+    Q_OBJECT
 public:
     explicit ClickLabel(QWidget* parent);
 
