@@ -4,9 +4,9 @@
 # the same way and with galculator (apt-get install galculator; left out when
 # missing), and the resident memory of each after a second at rest.
 # Targets: at most 1.2 x the one-label program, at most half of galculator,
-# under 40 MB resident. A second one-label program linked with the shared
-# libraries the converter links (QtSvg, libcurl) shows how much of the time
-# is the loading of those libraries rather than the window.
+# under 40 MB resident. A second one-label program, linked also with the
+# shared libraries that the converter links beyond Qt Widgets (QtSvg, and
+# libcurl for the rate download), shows what loading those costs.
 # Usage: bench/window_startup.sh [rounds]   (default 20; needs Xvfb, libx11-dev)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -28,7 +28,7 @@ flags="-O2 -g -DNDEBUG -fPIC -std=c++20"
 c++ $flags bench/minimal_window.cpp -o "$work/minimal_window" $(pkg-config --cflags --libs Qt6Widgets)
 # shellcheck disable=SC2046
 c++ $flags bench/minimal_window.cpp -o "$work/minimal_libs" $(pkg-config --cflags Qt6Widgets) \
-  -Wl,--no-as-needed -lQt6Svg -lcurl $(pkg-config --libs Qt6Widgets) -Wl,--as-needed
+  -Wl,--no-as-needed $(pkg-config --libs Qt6Widgets) -lQt6Svg -lcurl -Wl,--as-needed
 cc -O2 bench/window_probe.c -o "$work/window_probe" -lX11
 
 exec 3>"$work/display"
@@ -74,7 +74,7 @@ for n in names:
     print(f"{n:<12} {m:9.3f} {lo:7.3f} {hi:7.3f} {mb:7.1f}")
 ours = res["vexAEROMATE"]
 print(f"vexAEROMATE / minimal:    {ours[0] / res['minimal'][0]:.2f}  (target at most 1.20)")
-print(f"vexAEROMATE / minimal+libs: {ours[0] / res['minimal+libs'][0]:.2f}  (the window's own share)")
+print(f"minimal+libs / minimal:   {res['minimal+libs'][0] / res['minimal'][0]:.2f}  (the cost of loading QtSvg and libcurl)")
 if "galculator" in res:
     print(f"vexAEROMATE / galculator: {ours[0] / res['galculator'][0]:.2f}  (target at most 0.50)")
 print(f"vexAEROMATE resident:     {ours[3]:.1f} MB  (target under 40)")
