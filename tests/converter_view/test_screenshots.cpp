@@ -11,12 +11,23 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 
 namespace vex::test {
 namespace {
 
-const std::filesystem::path kScreenshots = std::filesystem::path(VEX_TEST_DATA) / ".." / ".." / "docs" / "screenshots";
+// The pictures go where VEX_SCREENSHOT_DIR says (scripts/screenshots points
+// it at docs/screenshots); otherwise to a temporary folder, so that a test
+// run leaves the working tree as it found it.
+std::filesystem::path ScreenshotFolder()
+{
+    if (const char* dir = std::getenv("VEX_SCREENSHOT_DIR"); dir && *dir)
+        return dir;
+    return std::filesystem::temp_directory_path() / "vex-screenshots";
+}
+
+const std::filesystem::path kScreenshots = ScreenshotFolder();
 
 // The window as it shows on a screen of the given scale.
 QImage Picture(QWidget& window, qreal scale)
