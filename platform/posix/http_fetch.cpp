@@ -1,11 +1,48 @@
 #include "http_fetch.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 #include <memory>
 
 namespace vex::platform {
 namespace {
+
+// The transfer library is loaded on the first fetch, not at program start:
+// only the rate download needs it, and loading it with its dependencies
+// would add milliseconds to every start of the converter.
+struct CurlLibrary {
+    CURL* (*easy_init)() = nullptr;
+    CURLcode (*easy_setopt)(CURL*, CURLoption, ...) = nullptr;
+    CURLcode (*easy_perform)(CURL*) = nullptr;
+    void (*easy_cleanup)(CURL*) = nullptr;
+
+    bool Loaded() const { return easy_init && easy_setopt && easy_perform && easy_cleanup; }
+};
+
+template <typename F>
+void Bind(void* handle, const char* name, F& into)
+{
+    into = reinterpret_cast<F>(dlsym(handle, name));
+}
+
+const CurlLibrary& Curl()
+{
+    static const CurlLibrary lib = [] {
+        CurlLibrary l;
+        void* handle = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+        if (!handle)
+            handle = dlopen("libcurl.so", RTLD_NOW | RTLD_LOCAL);
+        if (!handle)
+            return l;
+        Bind(handle, "curl_easy_init", l.easy_init);
+        Bind(handle, "curl_easy_setopt", l.easy_setopt);
+        Bind(handle, "curl_easy_perform", l.easy_perform);
+        Bind(handle, "curl_easy_cleanup", l.easy_cleanup);
+        return l; // the library stays loaded for the rest of the run
+    }();
+    return lib;
+}
 
 struct Sink {
     std::string body;
@@ -35,9 +72,13 @@ long Milliseconds(double seconds, double fallback)
 
 std::optional<std::string> HttpFetch(const std::string& url, const HttpLimits& limits)
 {
-    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
+    const CurlLibrary& lib = Curl();
+    if (!lib.Loaded())
+        return std::nullopt;
+    std::unique_ptr<CURL, void (*)(CURL*)> curl(lib.easy_init(), lib.easy_cleanup);
     if (!curl)
         return std::nullopt;
+    const auto curl_easy_setopt = lib.easy_setopt;
     Sink sink;
     sink.maxBytes = limits.maxBytes;
     CURL* h = curl.get();
@@ -53,7 +94,7 @@ std::optional<std::string> HttpFetch(const std::string& url, const HttpLimits& l
     curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &Collect);
     curl_easy_setopt(h, CURLOPT_WRITEDATA, &sink);
-    if (curl_easy_perform(h) != CURLE_OK || sink.overflow)
+    if (lib.easy_perform(h) != CURLE_OK || sink.overflow)
         return std::nullopt;
     return std::move(sink.body);
 }
