@@ -6,11 +6,22 @@
 #include "dialogs.h"
 #include "page_routines.h"
 
+#include <gtest/gtest.h>
+
 #include <array>
 #include <string>
 #include <vector>
 
 namespace vex::testing_rig {
+
+// A value entered in a row, as the person types it before the frame calls
+// the page routine.
+struct Entry {
+    int row;
+    double value;
+};
+
+using Tags = std::array<const char*, kRowCount>; // rows 1 to 8
 
 class RecordingDialogs : public Dialogs {
 public:
@@ -60,6 +71,14 @@ struct PageRig {
         return index;
     }
 
+    // Enters the values one after another, ignoring the rows left marked.
+    template <void (*Routine)(PageContext&, int&)>
+    void EnterAll(const std::vector<Entry>& entries)
+    {
+        for (const Entry& e : entries)
+            Enter<Routine>(e.row, e.value);
+    }
+
     std::array<std::string, kRowCount + 1> Tags() const
     {
         std::array<std::string, kRowCount + 1> tags{};
@@ -70,5 +89,18 @@ struct PageRig {
     const std::string& Tag(int n) const { return s.rows[static_cast<size_t>(n)].tag; }
     const std::string& Caption(int n) const { return s.rows[static_cast<size_t>(n)].value; }
 };
+
+inline void ExpectTags(const PageRig& rig, const Tags& tags)
+{
+    for (int n = 1; n <= kRowCount; ++n)
+        EXPECT_EQ(rig.Tag(n), tags[static_cast<size_t>(n - 1)]) << "row " << n;
+}
+
+// Names a parameterised case after its `name` field.
+template <class Case>
+std::string CaseName(const testing::TestParamInfo<Case>& info)
+{
+    return info.param.name;
+}
 
 } // namespace vex::testing_rig

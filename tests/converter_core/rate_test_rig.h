@@ -5,7 +5,7 @@
 #include "../support/temp_folder.h"
 #include "catalogue.h"
 #include "converter_state.h"
-#include "dialogs.h"
+#include "page_test_rig.h"
 #include "private_profile.h"
 
 #include <deque>
@@ -16,21 +16,13 @@
 
 namespace vex::testing_rig {
 
-class QueuedDialogs : public Dialogs {
+// Beeps and messages are recorded as on any page; questions and inputs
+// take their answers from the queues.
+class QueuedDialogs : public RecordingDialogs {
 public:
-    std::vector<std::string> events;
     std::deque<bool> questionAnswers;                    // empty: No
     std::deque<std::optional<std::string>> inputAnswers; // empty: cancelled
 
-    void Beep() override { events.push_back("beep"); }
-    void Message(MsgIcon icon, const std::string& title, const std::string& text) override
-    {
-        const char* name = icon == MsgIcon::Exclamation   ? "exclamation"
-                           : icon == MsgIcon::Critical    ? "critical"
-                           : icon == MsgIcon::Information ? "information"
-                                                          : "question";
-        events.push_back(std::string("message ") + name + " | " + title + " | " + text);
-    }
     bool Question(const std::string& title, const std::string& text) override
     {
         const bool yes = !questionAnswers.empty() && questionAnswers.front();

@@ -7,16 +7,13 @@
 #include <algorithm>
 #include <vector>
 
+using vex::testing_rig::CaseName;
+using vex::testing_rig::Entry;
+using vex::testing_rig::ExpectTags;
 using vex::testing_rig::PageRig;
+using vex::testing_rig::Tags;
 
 namespace {
-
-struct Entry {
-    int row;
-    double value;
-};
-
-using Tags = std::array<const char*, 8>; // rows 1 to 8
 
 struct EnduranceCase {
     const char* name;
@@ -24,12 +21,6 @@ struct EnduranceCase {
     Tags tags;
     int beeps = 0;
 };
-
-void ExpectTags(const PageRig& rig, const Tags& tags)
-{
-    for (int n = 1; n <= 8; ++n)
-        EXPECT_EQ(rig.Tag(n), tags[static_cast<size_t>(n - 1)]) << "row " << n;
-}
 
 class EnduranceSequence : public testing::TestWithParam<EnduranceCase> {};
 
@@ -76,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
         EnduranceCase{"SolveOverflowRefused", {{7, 1e-300}, {1, 1e10}},
                       {"0", "0", "0", "0", "0", "0", "1E-300", "6E-299"}, 1},
         EnduranceCase{"MinutesOverflowRefused", {{7, 1e307}}, {"0", "0", "0", "0", "0", "0", "0", "0"}, 1}),
-    [](const testing::TestParamInfo<EnduranceCase>& i) { return std::string(i.param.name); });
+    CaseName<EnduranceCase>);
 
 // Quantity, flow and endurance in every order end with the pair's endurance.
 TEST(EnduranceOrder, EveryOrderOfThreeEntries)
@@ -85,8 +76,7 @@ TEST(EnduranceOrder, EveryOrderOfThreeEntries)
     auto byRow = [](const Entry& a, const Entry& b) { return a.row < b.row; };
     do {
         PageRig rig(vex::PageEndurance);
-        for (const Entry& e : entries)
-            rig.Enter<vex::Convert_Endurance>(e.row, e.value);
+        rig.EnterAll<vex::Convert_Endurance>(entries);
         SCOPED_TRACE(testing::Message() << entries[0].row << "," << entries[1].row << "," << entries[2].row);
         ExpectTags(rig, {"1000", "400", "0", "0", "0", "0", "2.5", "150"});
         EXPECT_TRUE(rig.dialogs.events.empty());

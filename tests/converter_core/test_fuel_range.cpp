@@ -7,16 +7,13 @@
 #include <algorithm>
 #include <vector>
 
+using vex::testing_rig::CaseName;
+using vex::testing_rig::Entry;
+using vex::testing_rig::ExpectTags;
 using vex::testing_rig::PageRig;
+using vex::testing_rig::Tags;
 
 namespace {
-
-struct Entry {
-    int row;
-    double value;
-};
-
-using Tags = std::array<const char*, 8>; // rows 1 to 8
 
 struct RangeCase {
     const char* name;
@@ -24,12 +21,6 @@ struct RangeCase {
     Tags tags;
     int beeps = 0;
 };
-
-void ExpectTags(const PageRig& rig, const Tags& tags)
-{
-    for (int n = 1; n <= 8; ++n)
-        EXPECT_EQ(rig.Tag(n), tags[static_cast<size_t>(n - 1)]) << "row " << n;
-}
 
 class RangeSequence : public testing::TestWithParam<RangeCase> {};
 
@@ -92,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"0", "200", "0", "0", "0", "0", "0", "0"}, 1},
         RangeCase{"RangeOverflowRefused", {{1, 1e10}, {2, 1e-290}, {7, 1e20}},
                   {"10000000000", "1E-290", "0", "0", "0", "0", "0", "0"}, 1}),
-    [](const testing::TestParamInfo<RangeCase>& i) { return std::string(i.param.name); });
+    CaseName<RangeCase>);
 
 // Quantity, flow and ground speed in every order: the range is 600 nm unless
 // the ground speed came first and was cleared by the next entry.
@@ -102,8 +93,7 @@ TEST(RangeOrder, EveryOrderOfThreeEntries)
     auto byRow = [](const Entry& a, const Entry& b) { return a.row < b.row; };
     do {
         PageRig rig(vex::PageFuelRange);
-        for (const Entry& e : entries)
-            rig.Enter<vex::Convert_Range>(e.row, e.value);
+        rig.EnterAll<vex::Convert_Range>(entries);
         const bool speedFirst = entries.front().row == 7;
         SCOPED_TRACE(testing::Message() << entries[0].row << "," << entries[1].row << "," << entries[2].row);
         ExpectTags(rig, speedFirst ? Tags{"1000", "200", "0", "0", "0", "0", "0", "0"}

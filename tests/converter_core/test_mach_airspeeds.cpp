@@ -8,18 +8,15 @@
 
 #include <vector>
 
+using vex::testing_rig::CaseName;
+using vex::testing_rig::Entry;
+using vex::testing_rig::ExpectTags;
 using vex::testing_rig::PageRig;
+using vex::testing_rig::Tags;
 
 namespace {
 
-struct Entry {
-    int row;
-    double value;
-};
-
 // Rows 1 to 8: altitude, Mach, SAT, CAS, TAT, EAS, Kr, TAS.
-using Tags = std::array<const char*, 8>;
-
 struct MachCase {
     const char* name;
     std::vector<Entry> entries;
@@ -35,10 +32,8 @@ TEST_P(MachSequence, LeavesTheRows)
 {
     const MachCase& k = GetParam();
     PageRig rig(vex::PageMachAS);
-    for (const Entry& e : k.entries)
-        rig.Enter<vex::Convert_MachAS>(e.row, e.value);
-    for (int n = 1; n <= 8; ++n)
-        EXPECT_EQ(rig.Tag(n), k.tags[static_cast<size_t>(n - 1)]) << "row " << n;
+    rig.EnterAll<vex::Convert_MachAS>(k.entries);
+    ExpectTags(rig, k.tags);
     EXPECT_EQ(rig.dialogs.events, std::vector<std::string>(static_cast<size_t>(k.beeps), "beep"));
 }
 
@@ -69,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"36089", "0.8", "-56.5", "264.583255146504", "-28.7688", "250.010548292109", "1", "458.813109499629"}},
         MachCase{"TropopauseLowerLayer", {{1, 36088.9}, {3, -56.5}, {2, 0.8}},
                  {"36088.9", "0.8", "-56.5", "264.585300334449", "-28.7688", "250.012549901478", "1", "458.813109499629"}}),
-    [](const testing::TestParamInfo<MachCase>& i) { return std::string(i.param.name); });
+    CaseName<MachCase>);
 
 INSTANTIATE_TEST_SUITE_P(
     Temperatures, MachSequence,
@@ -100,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
         MachCase{"KrAboveOneKept", {{7, 1.5}}, {"0", "0", "0", "0", "0", "0", "1.5", "0"}},
         MachCase{"KrAboveOneReplaced", {{7, 1.5}, {1, 1000}}, {"1000", "0", "0", "0", "0", "0", "1", "0"}},
         MachCase{"KrAboveOneNotUsed", {{1, 35000}, {3, -54.3}, {7, 1.5}, {2, 0.78}}, kCruiseTags}),
-    [](const testing::TestParamInfo<MachCase>& i) { return std::string(i.param.name); });
+    CaseName<MachCase>);
 
 // Outside the model: a beep, and every row as it was before the entry.
 INSTANTIATE_TEST_SUITE_P(
@@ -117,6 +112,6 @@ INSTANTIATE_TEST_SUITE_P(
                  {"35000", "0", "-280", "0", "-27.670332", "0", "1", "0"}, 1},
         // Far above the model the pressure ratio is 0: no CAS from an EAS.
         MachCase{"AltitudeBeyondTheModel", {{1, 1e9}, {6, 250}}, {"1000000000", "0", "0", "0", "0", "0", "1", "0"}, 1}),
-    [](const testing::TestParamInfo<MachCase>& i) { return std::string(i.param.name); });
+    CaseName<MachCase>);
 
 } // namespace

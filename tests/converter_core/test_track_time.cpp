@@ -7,16 +7,13 @@
 
 #include <vector>
 
+using vex::testing_rig::CaseName;
+using vex::testing_rig::Entry;
+using vex::testing_rig::ExpectTags;
 using vex::testing_rig::PageRig;
+using vex::testing_rig::Tags;
 
 namespace {
-
-struct Entry {
-    int row;
-    double value;
-};
-
-using Tags = std::array<const char*, 8>; // rows 1 to 8
 
 constexpr const char* kBadDirection = "message exclamation | Track Time | Invalid direction (range 1 - 360\xC2\xB0)";
 
@@ -35,10 +32,8 @@ TEST_P(TrackSequence, LeavesTheRows)
 {
     const TrackCase& k = GetParam();
     PageRig rig(vex::PageTrackTime);
-    for (const Entry& e : k.entries)
-        rig.Enter<vex::Convert_TrackTime>(e.row, e.value);
-    for (int n = 1; n <= 8; ++n)
-        EXPECT_EQ(rig.Tag(n), k.tags[static_cast<size_t>(n - 1)]) << "row " << n;
+    rig.EnterAll<vex::Convert_TrackTime>(k.entries);
+    ExpectTags(rig, k.tags);
     EXPECT_EQ(rig.dialogs.events, k.events);
 }
 
@@ -69,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"0", "0", "0", "80.00243", "0.9999999", "100", "360", "20"}, {}},
         TrackCase{"WindFromOneDegree", {{6, 100}, {5, 360}, {7, 1}, {8, 20}},
                   {"0", "0", "0", "80.00243", "360", "100", "0.9999999", "20"}, {}}),
-    [](const testing::TestParamInfo<TrackCase>& i) { return std::string(i.param.name); });
+    CaseName<TrackCase>);
 
 INSTANTIATE_TEST_SUITE_P(
     Refusals, TrackSequence,
@@ -79,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
         TrackCase{"Track361", {{6, 100}, {5, 90}, {7, 360}, {8, 20}, {5, 361}}, kWindLeg, {kBadDirection}},
         TrackCase{"TrackZero", {{6, 100}, {5, 90}, {7, 360}, {8, 20}, {5, 0}}, kWindLeg, {kBadDirection}},
         TrackCase{"WindDirection400", {{6, 100}, {5, 90}, {7, 360}, {8, 20}, {7, 400}}, kWindLeg, {kBadDirection}}),
-    [](const testing::TestParamInfo<TrackCase>& i) { return std::string(i.param.name); });
+    CaseName<TrackCase>);
 
 // A tail wind as strong as the ground speed leaves no TAS to solve: the wind
 // rows stay as entered and the leg step still runs.
@@ -90,6 +85,6 @@ INSTANTIATE_TEST_SUITE_P(
                   {"0", "0", "0", "20", "180", "0", "360", "20"}, {}},
         TrackCase{"LegStepAfterNoSolution", {{4, 20}, {5, 180}, {7, 360}, {8, 20}, {3, 2}},
                   {"74.07998768", "40", "2", "20", "180", "0", "360", "20"}, {}}),
-    [](const testing::TestParamInfo<TrackCase>& i) { return std::string(i.param.name); });
+    CaseName<TrackCase>);
 
 } // namespace

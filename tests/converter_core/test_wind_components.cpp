@@ -6,16 +6,13 @@
 
 #include <vector>
 
+using vex::testing_rig::CaseName;
+using vex::testing_rig::Entry;
+using vex::testing_rig::ExpectTags;
 using vex::testing_rig::PageRig;
+using vex::testing_rig::Tags;
 
 namespace {
-
-struct Entry {
-    int row;
-    double value;
-};
-
-using Tags = std::array<const char*, 8>; // rows 1 to 8
 
 constexpr const char* kBadDirection = "message exclamation | Wind Comp | Invalid direction (range 1 - 360\xC2\xB0)";
 
@@ -34,10 +31,8 @@ TEST_P(CompSequence, LeavesTheRows)
 {
     const CompCase& k = GetParam();
     PageRig rig(vex::PageWindComp);
-    for (const Entry& e : k.entries)
-        rig.Enter<vex::Convert_WindComp>(e.row, e.value);
-    for (int n = 1; n <= 8; ++n)
-        EXPECT_EQ(rig.Tag(n), k.tags[static_cast<size_t>(n - 1)]) << "row " << n;
+    rig.EnterAll<vex::Convert_WindComp>(k.entries);
+    ExpectTags(rig, k.tags);
     EXPECT_EQ(rig.dialogs.events, k.events);
 }
 
@@ -60,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
         CompCase{"DirectionsOneAnd360", {{1, 1}, {2, 10}, {3, 360}},
                  {"1", "10", "360", "0", "0", "-9.99847698199375", "0", "0.174522321039615"}, {}},
         CompCase{"TwoInputsOnly", {{1, 240}, {2, 30}}, {"240", "30", "0", "0", "0", "-999", "0", "-999"}, {}}),
-    [](const testing::TestParamInfo<CompCase>& i) { return std::string(i.param.name); });
+    CaseName<CompCase>);
 
 INSTANTIATE_TEST_SUITE_P(
     Refusals, CompSequence,
@@ -70,6 +65,6 @@ INSTANTIATE_TEST_SUITE_P(
         CompCase{"AxisRow", {{1, 240}, {2, 30}, {3, 270}, {6, 5}}, kRefused, {"beep"}},
         CompCase{"CrossRow", {{1, 240}, {2, 30}, {3, 270}, {8, 5}}, kRefused, {"beep"}},
         CompCase{"NegativeVelocity", {{1, 240}, {2, 30}, {3, 270}, {2, -4}}, kRefused, {"beep"}}),
-    [](const testing::TestParamInfo<CompCase>& i) { return std::string(i.param.name); });
+    CaseName<CompCase>);
 
 } // namespace

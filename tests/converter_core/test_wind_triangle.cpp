@@ -11,16 +11,13 @@
 #include <random>
 #include <vector>
 
+using vex::testing_rig::CaseName;
+using vex::testing_rig::Entry;
+using vex::testing_rig::ExpectTags;
 using vex::testing_rig::PageRig;
+using vex::testing_rig::Tags;
 
 namespace {
-
-struct Entry {
-    int row;
-    double value;
-};
-
-using Tags = std::array<const char*, 8>; // rows 1 to 8
 
 constexpr const char* kBadDirection = "message exclamation | Wind | Invalid direction (range 1 - 360\xC2\xB0)";
 
@@ -39,10 +36,8 @@ TEST_P(WindSequence, LeavesTheRows)
 {
     const WindCase& k = GetParam();
     PageRig rig(vex::PageWind);
-    for (const Entry& e : k.entries)
-        rig.Enter<vex::Convert_WindTriangle>(e.row, e.value);
-    for (int n = 1; n <= 8; ++n)
-        EXPECT_EQ(rig.Tag(n), k.tags[static_cast<size_t>(n - 1)]) << "row " << n;
+    rig.EnterAll<vex::Convert_WindTriangle>(k.entries);
+    ExpectTags(rig, k.tags);
     EXPECT_EQ(rig.dialogs.events, k.events);
 }
 
@@ -86,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
         WindCase{"NewCourseReplacedByRule1", AfterRule1({{3, 200}}), kRule1Tags, {}},
         WindCase{"NewWindVelocityResolves", AfterRule1({{6, 20.5}}),
                  {"90", "100", "101.5851", "102.0796", "360", "20.5", "11.58513", "2.079628"}, {}}),
-    [](const testing::TestParamInfo<WindCase>& i) { return std::string(i.param.name); });
+    CaseName<WindCase>);
 
 const Tags kRule1Refused = {"90", "100", "101.3099", "101.9804", "360", "20", "-999", "-999"};
 
@@ -99,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
         WindCase{"DriftRow", AfterRule1({{7, 5}}), kRule1Refused, {"beep"}},
         WindCase{"WindCompRow", AfterRule1({{8, 5}}), kRule1Refused, {"beep"}},
         WindCase{"NegativeGroundSpeed", AfterRule1({{4, -5}}), kRule1Refused, {"beep"}}),
-    [](const testing::TestParamInfo<WindCase>& i) { return std::string(i.param.name); });
+    CaseName<WindCase>);
 
 // Degenerate triangles: the page shows no solution, the entry is kept.
 INSTANTIATE_TEST_SUITE_P(
@@ -115,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"0", "0", "180", "20", "360", "20", "-999", "-999"}, {}},
         WindCase{"Rule4CrossWindAboveTas", {{2, 20}, {3, 90}, {5, 360}, {6, 50}},
                  {"0", "20", "90", "0", "360", "50", "-999", "-999"}, {}}),
-    [](const testing::TestParamInfo<WindCase>& i) { return std::string(i.param.name); });
+    CaseName<WindCase>);
 
 constexpr float kPi = 3.1415927f;
 constexpr float N = vex::NoValue;
