@@ -1,6 +1,7 @@
 #pragma once
 // Real suite folders in temporary folders, real zip archives and a UI that
 // records every call as the unattended launcher prints it.
+#include "../support/temp_folder.h"
 #include "launcher_state.h"
 #include "launcher_ui.h"
 
@@ -12,53 +13,12 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <map>
-#include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace vex::test {
-
-// A fresh folder under the system's temporary folder, removed with its
-// content when the test ends.
-class TempFolder {
-public:
-    TempFolder()
-    {
-        std::random_device rd;
-        path_ = std::filesystem::temp_directory_path() / ("vex-update-" + std::to_string(rd()) + std::to_string(rd()));
-        std::filesystem::create_directories(path_);
-    }
-    ~TempFolder()
-    {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    const std::filesystem::path& path() const { return path_; }
-    std::string operator/(const std::string& name) const { return (path_ / name).string(); }
-
-private:
-    std::filesystem::path path_;
-};
-
-inline void WriteBytes(const std::string& file, const std::string& bytes)
-{
-    std::ofstream(file, std::ios::binary) << bytes;
-}
-
-inline std::string ReadBytes(const std::string& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 class RecordingUi : public launcher::LauncherUi {
 public:
