@@ -1,26 +1,11 @@
 #include "beaufort.h"
 #include "page_routines.h"
 #include "staged_tags.h"
+#include "unit_weight.h"
 
-#include <cmath>
 #include <string>
 
 namespace vex {
-
-namespace {
-
-// Units of the row per km/h: the factor itself when positive, 1/|f| when
-// negative.
-double Effective(double f)
-{
-    if (f > 0)
-        return f;
-    if (f < 0)
-        return 1.0 / std::fabs(f);
-    return 1.0;
-}
-
-} // namespace
 
 // Rows 1 to 6 are speeds converted through UnitFactor; rows 7 and 8 show the
 // Beaufort force and its name as captions. A force entered in row 7 becomes
@@ -51,8 +36,8 @@ void Convert_Speed(PageContext& c, int& Index)
     // once the loop has rewritten that row, later rows use the new text.
     for (int i = 1; i <= 6; ++i) {
         const double v = t.T(from);
-        t.Store(i, v / Effective(s.UnitFactor[static_cast<size_t>(from)]) *
-                       Effective(s.UnitFactor[static_cast<size_t>(i)]));
+        t.Store(i, v / UnitWeight(s.UnitFactor[static_cast<size_t>(from)]) *
+                       UnitWeight(s.UnitFactor[static_cast<size_t>(i)]));
     }
     if (!t.Storable()) {
         c.Beep();

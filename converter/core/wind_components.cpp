@@ -9,24 +9,8 @@ namespace vex {
 void Convert_WindComp(PageContext& c, int& Index)
 {
     ConverterState& s = c.s;
-    // The outputs are emptied first, also when the entry is refused below.
-    c.SetTag(6, NoValue);
-    c.SetTag(8, NoValue);
-
-    const double v = s.EnteredValue;
-    if (Index == 1 || Index == 3) {
-        if (v < 1 || v > 360) {
-            c.PageMessage(MsgIcon::Exclamation, "Invalid direction (range 1 - 360\xC2\xB0)");
-            return;
-        }
-    } else if (Index == 6 || Index == 8) {
-        c.Beep();
+    if (!TakeWindEntry(c, Index, Index == 1 || Index == 3, 6, 8))
         return;
-    } else if (v < 0) {
-        c.Beep();
-        return;
-    }
-    c.SetTag(Index, v);
 
     const double wd = c.TagValue(1), wv = c.TagValue(2), rwy = c.TagValue(3);
     if (wd > 0 && wv > 0 && rwy > 0) {

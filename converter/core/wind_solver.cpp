@@ -188,4 +188,23 @@ void WindT_Calculate(WindRecord& WindData, float Pi, bool& Solved)
     Solved = true;
 }
 
+bool TakeWindEntry(PageContext& c, int Index, bool directionRow, int out1, int out2)
+{
+    c.SetTag(out1, NoValue);
+    c.SetTag(out2, NoValue);
+
+    const double v = c.s.EnteredValue;
+    if (directionRow) {
+        if (v < 1 || v > 360) {
+            c.PageMessage(MsgIcon::Exclamation, "Invalid direction (range 1 - 360\xC2\xB0)");
+            return false;
+        }
+    } else if (Index == out1 || Index == out2 || v < 0) {
+        c.Beep();
+        return false;
+    }
+    c.SetTag(Index, v);
+    return true;
+}
+
 } // namespace vex

@@ -1,4 +1,6 @@
 #pragma once
+#include "converter_state.h"
+
 #include <array>
 
 namespace vex {
@@ -25,5 +27,12 @@ double ArcSin(double x);
 // magnitude 1 or more, a negative square root), the record is left as it
 // was and Solved is false. Directions are not brought into any range.
 void WindT_Calculate(WindRecord& WindData, float Pi, bool& Solved);
+
+// How the wind pages take an entry. The output rows out1 and out2 are
+// emptied (NoValue) first, also when the entry is then refused. A direction
+// row takes 1 to 360 and refuses anything else with a message; the output
+// rows refuse every entry and the other rows a negative one, with a beep.
+// A taken entry is stored in row Index. False when the entry was refused.
+bool TakeWindEntry(PageContext& c, int Index, bool directionRow, int out1, int out2);
 
 } // namespace vex

@@ -15,24 +15,8 @@ bool IsDirectionRow(int n) { return n == 1 || n == 3 || n == 5; }
 void Convert_WindTriangle(PageContext& c, int& Index)
 {
     ConverterState& s = c.s;
-    // The outputs are emptied first, also when the entry is refused below.
-    c.SetTag(7, NoValue);
-    c.SetTag(8, NoValue);
-
-    const double v = s.EnteredValue;
-    if (IsDirectionRow(Index)) {
-        if (v < 1 || v > 360) {
-            c.PageMessage(MsgIcon::Exclamation, "Invalid direction (range 1 - 360\xC2\xB0)");
-            return;
-        }
-    } else if (Index == 7 || Index == 8) {
-        c.Beep();
+    if (!TakeWindEntry(c, Index, IsDirectionRow(Index), 7, 8))
         return;
-    } else if (v < 0) {
-        c.Beep();
-        return;
-    }
-    c.SetTag(Index, v);
 
     for (int n = 1; n <= 6; ++n) {
         const double x = c.TagValue(n);
