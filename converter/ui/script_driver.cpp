@@ -1,5 +1,6 @@
 #include "script_driver.h"
 
+#include "event_text.h"
 #include "menu.h"
 
 #include <cctype>
@@ -10,22 +11,7 @@
 
 namespace vex {
 
-std::string EscapeText(const std::string& text)
-{
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text) {
-        if (c == '\r')
-            out += "\\r";
-        else if (c == '\n')
-            out += "\\n";
-        else if (c == '\\')
-            out += "\\\\";
-        else
-            out += c;
-    }
-    return out;
-}
+using platform::EscapeEventText;
 
 void ScriptDialogs::Beep()
 {
@@ -37,7 +23,7 @@ void ScriptDialogs::Message(MsgIcon icon, const std::string& title, const std::s
     const char* name = icon == MsgIcon::Exclamation ? "exclamation"
                      : icon == MsgIcon::Critical    ? "critical"
                                                     : "information";
-    out_ << "message " << name << " | " << EscapeText(title) << " | " << EscapeText(text) << "\n";
+    out_ << "message " << name << " | " << EscapeEventText(title) << " | " << EscapeEventText(text) << "\n";
 }
 
 bool ScriptDialogs::Question(const std::string& title, const std::string& text)
@@ -47,7 +33,8 @@ bool ScriptDialogs::Question(const std::string& title, const std::string& text)
         yes = answers.front();
         answers.pop_front();
     }
-    out_ << "question | " << EscapeText(title) << " | " << EscapeText(text) << " -> " << (yes ? "yes" : "no") << "\n";
+    out_ << "question | " << EscapeEventText(title) << " | " << EscapeEventText(text) << " -> "
+         << (yes ? "yes" : "no") << "\n";
     return yes;
 }
 
@@ -59,8 +46,8 @@ std::optional<std::string> ScriptDialogs::Input(const std::string& title, const 
         answer = inputs.front();
         inputs.pop_front();
     }
-    out_ << "input | " << EscapeText(title) << " | " << EscapeText(prompt) << " -> "
-         << (answer ? EscapeText(*answer) : std::string("(cancel)")) << "\n";
+    out_ << "input | " << EscapeEventText(title) << " | " << EscapeEventText(prompt) << " -> "
+         << (answer ? EscapeEventText(*answer) : std::string("(cancel)")) << "\n";
     return answer;
 }
 
@@ -77,16 +64,19 @@ void Show(const Menu& m, std::ostream& out)
 {
     const ConverterState& s = m.State();
     static const char* ops[] = {"none", "+", "-", "x", "/"};
-    out << "page " << s.PageIndex << " | " << EscapeText(s.title) << " | " << (m.PageShown() ? "shown" : "menu") << "\n";
-    out << "display " << EscapeText(s.display) << " | " << FontText(s.displayFontPt) << "\n";
+    out << "page " << s.PageIndex << " | " << EscapeEventText(s.title) << " | "
+        << (m.PageShown() ? "shown" : "menu") << "\n";
+    out << "display " << EscapeEventText(s.display) << " | " << FontText(s.displayFontPt) << "\n";
     const auto& mem = m.MemoryCaptions();
     out << "calc mrc=" << (m.MrcAmber() ? "amber" : "white") << " op=" << ops[m.AmberOperator()]
-        << " digits=" << EscapeText(m.DigitsCaption()) << " mem=" << EscapeText(mem[0]) << "," << EscapeText(mem[1])
-        << "," << EscapeText(mem[2]) << " panels=" << (m.PanelsVisible() ? "shown" : "hidden") << "\n";
+        << " digits=" << EscapeEventText(m.DigitsCaption()) << " mem=" << EscapeEventText(mem[0]) << ","
+        << EscapeEventText(mem[1]) << "," << EscapeEventText(mem[2])
+        << " panels=" << (m.PanelsVisible() ? "shown" : "hidden") << "\n";
     for (int n = 1; n <= kRowCount; ++n) {
         const Row& r = s.rows[static_cast<size_t>(n)];
-        out << "row " << n << " | " << EscapeText(r.unit) << " | " << EscapeText(r.value) << " | " << EscapeText(r.tag)
-            << " | " << FontText(r.fontPt) << " | " << (r.colour == RowColour::Selected ? "selected" : "normal") << "\n";
+        out << "row " << n << " | " << EscapeEventText(r.unit) << " | " << EscapeEventText(r.value) << " | "
+            << EscapeEventText(r.tag) << " | " << FontText(r.fontPt) << " | "
+            << (r.colour == RowColour::Selected ? "selected" : "normal") << "\n";
     }
 }
 

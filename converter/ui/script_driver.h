@@ -27,9 +27,6 @@ private:
     std::ostream& out_;
 };
 
-// Writes CR as \r, LF as \n and a backslash as \\.
-std::string EscapeText(const std::string& text);
-
 // Runs a script against a fresh converter window: returns the exit status
 // (0, or 2 for a bad line, reported on err).
 int RunScript(std::istream& script, std::ostream& out, std::ostream& err,

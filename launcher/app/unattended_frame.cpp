@@ -4,10 +4,13 @@
 
 #include <cstdio>
 
+#include "event_text.h"
 #include "hand_over.h"
 #include "start_up.h"
 
 namespace vex::launcher {
+
+using platform::EscapeEventText;
 
 namespace {
 
@@ -31,23 +34,6 @@ const char* IconName(MessageIcon icon)
 }
 
 } // namespace
-
-std::string EscapeLineText(const std::string& text)
-{
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text) {
-        if (c == '\r')
-            out += "\\r";
-        else if (c == '\n')
-            out += "\\n";
-        else if (c == '\\')
-            out += "\\\\";
-        else
-            out += c;
-    }
-    return out;
-}
 
 UnattendedFrame::UnattendedFrame(LauncherState& state, std::string ownFolder)
     : state_(state)
@@ -75,20 +61,20 @@ void UnattendedFrame::Beep() { PrintLine("beep"); }
 
 void UnattendedFrame::Message(MessageIcon icon, const std::string& title, const std::string& text)
 {
-    PrintLine(std::string("message ") + IconName(icon) + " | " + EscapeLineText(title) + " | " +
-              EscapeLineText(text));
+    PrintLine(std::string("message ") + IconName(icon) + " | " + EscapeEventText(title) + " | " +
+              EscapeEventText(text));
 }
 
 void UnattendedFrame::SetFileLabel(const std::string& text)
 {
     fileLabel_ = text;
-    PrintLine("file " + EscapeLineText(text));
+    PrintLine("file " + EscapeEventText(text));
 }
 
 void UnattendedFrame::SetStepLabel(const std::string& text)
 {
     stepLabel_ = text;
-    PrintLine("step " + EscapeLineText(text));
+    PrintLine("step " + EscapeEventText(text));
 }
 
 void UnattendedFrame::SetProgressValue(int value)

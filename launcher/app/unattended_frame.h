@@ -47,7 +47,4 @@ private:
     int exitStatus_ = 0;
 };
 
-// One printed line: CR as \r, LF as \n and a backslash as \\.
-std::string EscapeLineText(const std::string& text);
-
 } // namespace vex::launcher
