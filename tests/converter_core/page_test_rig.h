@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -94,6 +96,49 @@ inline void ExpectTags(const PageRig& rig, const Tags& tags)
 {
     for (int n = 1; n <= kRowCount; ++n)
         EXPECT_EQ(rig.Tag(n), tags[static_cast<size_t>(n - 1)]) << "row " << n;
+}
+
+// A case of a page driven row by row: the entries in order, the Tags of rows
+// 1 to 8 they leave, and the dialog events raised on the way.
+struct SequenceCase {
+    const char* name;
+    std::vector<Entry> entries;
+    Tags tags;
+    std::vector<std::string> events;
+};
+
+// The same for pages whose only event is a beep: how many beeps.
+struct BeepCase {
+    const char* name;
+    std::vector<Entry> entries;
+    Tags tags;
+    int beeps = 0;
+};
+
+inline void PrintTo(const SequenceCase& k, std::ostream* os) { *os << k.name; }
+inline void PrintTo(const BeepCase& k, std::ostream* os) { *os << k.name; }
+
+// Drives a fresh page through the case's entries; checks the rows and events.
+template <void (*Routine)(PageContext&, int&)>
+void ExpectSequence(int page, const SequenceCase& k)
+{
+    PageRig rig(page);
+    rig.EnterAll<Routine>(k.entries);
+    ExpectTags(rig, k.tags);
+    EXPECT_EQ(rig.dialogs.events, k.events);
+}
+
+// Drives a fresh page through the case's entries, each of which must leave
+// its own row to be marked; checks the rows and that only the beeps came.
+template <void (*Routine)(PageContext&, int&)>
+void ExpectMarkedSequence(int page, const BeepCase& k)
+{
+    PageRig rig(page);
+    for (const Entry& e : k.entries)
+        EXPECT_EQ(rig.Enter<Routine>(e.row, e.value), e.row);
+    ExpectTags(rig, k.tags);
+    EXPECT_EQ(std::count(rig.dialogs.events.begin(), rig.dialogs.events.end(), "beep"), k.beeps);
+    EXPECT_EQ(rig.dialogs.events.size(), static_cast<size_t>(k.beeps));
 }
 
 // Names a parameterised case after its `name` field.

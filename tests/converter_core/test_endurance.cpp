@@ -7,32 +7,17 @@
 #include <algorithm>
 #include <vector>
 
-using vex::testing_rig::CaseName;
-using vex::testing_rig::Entry;
-using vex::testing_rig::ExpectTags;
-using vex::testing_rig::PageRig;
-using vex::testing_rig::Tags;
+using namespace vex::testing_rig;
 
 namespace {
 
-struct EnduranceCase {
-    const char* name;
-    std::vector<Entry> entries;
-    Tags tags;
-    int beeps = 0;
-};
+using EnduranceCase = BeepCase;
 
 class EnduranceSequence : public testing::TestWithParam<EnduranceCase> {};
 
 TEST_P(EnduranceSequence, LeavesTheRows)
 {
-    const EnduranceCase& k = GetParam();
-    PageRig rig(vex::PageEndurance);
-    for (const Entry& e : k.entries)
-        EXPECT_EQ(rig.Enter<vex::Convert_Endurance>(e.row, e.value), e.row);
-    ExpectTags(rig, k.tags);
-    EXPECT_EQ(std::count(rig.dialogs.events.begin(), rig.dialogs.events.end(), "beep"), k.beeps);
-    EXPECT_EQ(rig.dialogs.events.size(), static_cast<size_t>(k.beeps));
+    ExpectMarkedSequence<vex::Convert_Endurance>(vex::PageEndurance, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(

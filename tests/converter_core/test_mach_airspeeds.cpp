@@ -8,23 +8,12 @@
 
 #include <vector>
 
-using vex::testing_rig::CaseName;
-using vex::testing_rig::Entry;
-using vex::testing_rig::ExpectTags;
-using vex::testing_rig::PageRig;
-using vex::testing_rig::Tags;
+using namespace vex::testing_rig;
 
 namespace {
 
 // Rows 1 to 8: altitude, Mach, SAT, CAS, TAT, EAS, Kr, TAS.
-struct MachCase {
-    const char* name;
-    std::vector<Entry> entries;
-    Tags tags;
-    int beeps = 0;
-};
-
-void PrintTo(const MachCase& k, std::ostream* os) { *os << k.name; }
+using MachCase = BeepCase;
 
 class MachSequence : public testing::TestWithParam<MachCase> {};
 

@@ -7,34 +7,19 @@
 
 #include <vector>
 
-using vex::testing_rig::CaseName;
-using vex::testing_rig::Entry;
-using vex::testing_rig::ExpectTags;
-using vex::testing_rig::PageRig;
-using vex::testing_rig::Tags;
+using namespace vex::testing_rig;
 
 namespace {
 
 constexpr const char* kBadDirection = "message exclamation | Track Time | Invalid direction (range 1 - 360\xC2\xB0)";
 
-struct TrackCase {
-    const char* name;
-    std::vector<Entry> entries;
-    Tags tags;
-    std::vector<std::string> events;
-};
-
-void PrintTo(const TrackCase& k, std::ostream* os) { *os << k.name; }
+using TrackCase = SequenceCase;
 
 class TrackSequence : public testing::TestWithParam<TrackCase> {};
 
 TEST_P(TrackSequence, LeavesTheRows)
 {
-    const TrackCase& k = GetParam();
-    PageRig rig(vex::PageTrackTime);
-    rig.EnterAll<vex::Convert_TrackTime>(k.entries);
-    ExpectTags(rig, k.tags);
-    EXPECT_EQ(rig.dialogs.events, k.events);
+    ExpectSequence<vex::Convert_TrackTime>(vex::PageTrackTime, GetParam());
 }
 
 const Tags kLeg = {"444.47992608", "240", "1.5", "160", "0", "0", "0", "0"};

@@ -6,34 +6,19 @@
 
 #include <vector>
 
-using vex::testing_rig::CaseName;
-using vex::testing_rig::Entry;
-using vex::testing_rig::ExpectTags;
-using vex::testing_rig::PageRig;
-using vex::testing_rig::Tags;
+using namespace vex::testing_rig;
 
 namespace {
 
 constexpr const char* kBadDirection = "message exclamation | Wind Comp | Invalid direction (range 1 - 360\xC2\xB0)";
 
-struct CompCase {
-    const char* name;
-    std::vector<Entry> entries;
-    Tags tags;
-    std::vector<std::string> events;
-};
-
-void PrintTo(const CompCase& k, std::ostream* os) { *os << k.name; }
+using CompCase = SequenceCase;
 
 class CompSequence : public testing::TestWithParam<CompCase> {};
 
 TEST_P(CompSequence, LeavesTheRows)
 {
-    const CompCase& k = GetParam();
-    PageRig rig(vex::PageWindComp);
-    rig.EnterAll<vex::Convert_WindComp>(k.entries);
-    ExpectTags(rig, k.tags);
-    EXPECT_EQ(rig.dialogs.events, k.events);
+    ExpectSequence<vex::Convert_WindComp>(vex::PageWindComp, GetParam());
 }
 
 const Tags kRefused = {"240", "30", "270", "0", "0", "-999", "0", "-999"};

@@ -11,34 +11,19 @@
 #include <random>
 #include <vector>
 
-using vex::testing_rig::CaseName;
-using vex::testing_rig::Entry;
-using vex::testing_rig::ExpectTags;
-using vex::testing_rig::PageRig;
-using vex::testing_rig::Tags;
+using namespace vex::testing_rig;
 
 namespace {
 
 constexpr const char* kBadDirection = "message exclamation | Wind | Invalid direction (range 1 - 360\xC2\xB0)";
 
-struct WindCase {
-    const char* name;
-    std::vector<Entry> entries;
-    Tags tags;
-    std::vector<std::string> events;
-};
-
-void PrintTo(const WindCase& k, std::ostream* os) { *os << k.name; }
+using WindCase = SequenceCase;
 
 class WindSequence : public testing::TestWithParam<WindCase> {};
 
 TEST_P(WindSequence, LeavesTheRows)
 {
-    const WindCase& k = GetParam();
-    PageRig rig(vex::PageWind);
-    rig.EnterAll<vex::Convert_WindTriangle>(k.entries);
-    ExpectTags(rig, k.tags);
-    EXPECT_EQ(rig.dialogs.events, k.events);
+    ExpectSequence<vex::Convert_WindTriangle>(vex::PageWind, GetParam());
 }
 
 const Entry kRule1[] = {{1, 90}, {2, 100}, {5, 360}, {6, 20}};
