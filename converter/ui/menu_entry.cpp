@@ -54,7 +54,8 @@ void Menu::Form_KeyPress(int& KeyAscii)
         DigitKey(KeyAscii - '0');
         break;
     case ',': case '.':
-        if (!Contains(s_.EntryText, dec))
+        // An exponent text takes no decimal symbol behind its exponent.
+        if (!Contains(s_.EntryText, dec) && s_.EntryText.find_first_of("eE") == std::string::npos)
             s_.EntryText += dec;
         break;
     case KeyBack:
@@ -66,6 +67,11 @@ void Menu::Form_KeyPress(int& KeyAscii)
             s_.EntryText.erase(cut);
             if (s_.EntryText.size() >= dec.size() && s_.EntryText.compare(s_.EntryText.size() - dec.size(), dec.size(), dec) == 0)
                 s_.EntryText.erase(s_.EntryText.size() - dec.size());
+            // An exponent whose digits are gone goes with them: "1.5E-" is no
+            // number, "1.5" is.
+            const size_t e = s_.EntryText.find_first_of("eE");
+            if (e != std::string::npos && s_.EntryText.find_first_of("0123456789", e) == std::string::npos)
+                s_.EntryText.erase(e);
             s_.EnteredValue = CGetal(s_.EntryText, s_.regional);
             DisplayValue();
         }
