@@ -133,7 +133,8 @@ int RunScript(std::istream& script, std::ostream& out, std::ostream& err,
         ++lineNo;
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
-        if (line.empty() || line[0] == '#')
+        // Blank lines (also of blanks and tabs only) and comments are skipped.
+        if (line.find_first_not_of(" \t") == std::string::npos || line[0] == '#')
             continue;
         const size_t space = line.find(' ');
         const std::string word = line.substr(0, space);

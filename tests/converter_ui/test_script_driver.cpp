@@ -36,7 +36,7 @@ TEST(ScriptDriver, BadLinesStopWithStatusTwoAfterEarlierLinesRan)
 
 TEST(ScriptDriver, CommentsBlankLinesAndCarriageReturnsAreSkipped)
 {
-    const Outcome r = RunText("# a comment\r\n\r\n\npage 1\r\ntype 1\r\nrow 1\r\nmenu\r\nescape\r\nshow\r\n");
+    const Outcome r = RunText("# a comment\r\n\r\n\n  \t\npage 1\r\ntype 1\r\nrow 1\r\nmenu\r\nescape\r\nshow\r\n");
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out, "end\n"); // Escape on the menu ends the run; show is not reached
 }
