@@ -180,6 +180,12 @@ std::string CopyBatch::FoldedName(const std::string& path)
 
 FileError CopyBatch::Stage(const std::string& source, const std::string& target, const std::string& label)
 {
+    // A folder in the target's place would only fail the rename at the
+    // commit, long after this file; it fails here, where the caller can
+    // still report it as this file's error.
+    struct stat st{};
+    if (::lstat(target.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+        return FileErrorFromSystem(EISDIR, target);
     Staged s{TemporaryNameFor(target), target, label};
     std::uint64_t size = 0;
     if (FileError e = WriteCopy(source, s.temp, target, false, &size))

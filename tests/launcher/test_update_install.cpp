@@ -293,6 +293,37 @@ TEST_F(UpdateInstall, OtherErrorsReportFileStepNumberAndDescription)
     EXPECT_EQ(StoredStamp(), IniWith(7)) << "the stamp is not written after an error";
 }
 
+TEST_F(UpdateInstall, ACopyThatCannotLandEndsTheInstallAtThatFile)
+{
+    // A folder where the copy must go: the error belongs to this file, with
+    // its own step, and no later file is handled.
+    test::PutFile(Support("a.txt"), "a", kNew);
+    test::PutFile(Support("b.txt"), "b", kNew);
+    test::PutFile(Support("c.exe"), "c", kNew);
+    std::filesystem::create_directories(Base("Tech/b.txt"));
+    test::PutFile(Base("tech/vexSoft.ini"), IniWith(7));
+    Update_Install(suite.state, ui);
+    EXPECT_EQ(ui.lines, (Lines{
+                            "file a.txt ",
+                            "step  Determine File $\\Path",
+                            "step  Registering File Date",
+                            "step  Unlock File Attributes",
+                            "progress 5",
+                            "file b.txt ",
+                            "step  Determine File $\\Path",
+                            "step  Registering File Date",
+                            "step  Unlock File Attributes",
+                            "message critical | vexFLIGHTBOOK | The following error occured during installation : "
+                            "\r\rFile :  b.txt \r\rAction :   Unlock File Attributes\r\rError :  75\r\r"
+                            "Path/File access error",
+                            "file ",
+                            "step ",
+                        }));
+    EXPECT_EQ(test::ReadBytes(Base("Tech/a.txt")), "a") << "placed before the error, so it stays";
+    EXPECT_FALSE(std::filesystem::exists(Base("c.exe")));
+    EXPECT_EQ(StoredStamp(), IniWith(7));
+}
+
 TEST_F(UpdateInstall, AnArchiveThatCannotBeUnpackedStaysAndTheRestIsInstalled)
 {
     test::PutFile(Support("broken.zip"), "not an archive", kNew);
