@@ -35,7 +35,9 @@ std::array<float, 9> LoadRates(PageContext& c, long today)
 {
     ConverterState& s = c.s;
     const std::string code = ReadSetting(s, "Rates", "myCurrCode");
-    s.OwnCurrencyCode = IsUsableCurrencyCode(code) ? code : "XXX";
+    // A stored code is taken as it is when it has three characters; codes
+    // typed by the person are checked by SetOwnCurrency before they are stored.
+    s.OwnCurrencyCode = CharacterCount(code) == 3 ? code : "XXX";
 
     const double stored = ToNumber(ReadSetting(s, "Rates", "Date"), s.regional);
     if (static_cast<double>(today) - stored > 7)

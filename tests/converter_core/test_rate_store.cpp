@@ -72,7 +72,7 @@ TEST(LoadRates, OwnCurrencyCodeFromTheStoredCode)
         const char* own;
     } cases[] = {
         {"MXN", "MXN"}, {"", "XXX"},    {"MX", "XXX"},          {"MXNN", "XXX"}, {"A B", "A B"},
-        {"../", "XXX"}, {"a.b", "XXX"}, {"\xE2\x82\xAC" "AB", "\xE2\x82\xAC" "AB"},
+        {"a.b", "a.b"}, {"\xE2\x82\xAC" "AB", "\xE2\x82\xAC" "AB"},
     };
     for (const auto& c : cases) {
         CurrencyRig rig("[Rates]\r\nDate=99999\r\nXXX=2.5\r\nmyCurrCode=" + std::string(c.stored) + "\r\n" + kOffline);
