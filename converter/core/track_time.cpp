@@ -4,6 +4,8 @@
 #include "page_routines.h"
 #include "wind_solver.h"
 
+#include <cmath>
+
 namespace vex {
 
 namespace {
@@ -24,22 +26,34 @@ void Convert_TrackTime(PageContext& c, int& Index)
         c.Beep();
         return;
     }
-    if (Index == 1) {
-        c.SetTag(2, v / kKmPerNm);
-    } else if (Index == 2) {
-        c.SetTag(1, v * kKmPerNm);
-    } else if ((Index == 5 || Index == 7) && (v < 1 || v > 360)) {
+    if ((Index == 5 || Index == 7) && (v < 1 || v > 360)) {
         c.PageMessage(MsgIcon::Exclamation, "Invalid direction (range 1 - 360\xC2\xB0)");
         return;
     }
-    c.SetTag(Index, v);
+    // A result beyond the range of a double (only calculator-built values
+    // reach it) refuses the whole entry: the page and the wind record stay
+    // as they were, rather than showing a wrong figure.
+    const auto savedRows = s.rows;
+    const auto savedWind = s.WindData;
+    bool overflow = false;
+    auto put = [&](int n, double x) {
+        if (!std::isfinite(x) || !ParseNumber(NumberText(x, s.regional), s.regional))
+            overflow = true;
+        c.SetTag(n, x);
+    };
+
+    if (Index == 1)
+        put(2, v / kKmPerNm);
+    else if (Index == 2)
+        put(1, v * kKmPerNm);
+    put(Index, v);
 
     // The heading is never given here, so the wind solve finds either the
     // TAS (from the ground speed) or the ground speed (from the TAS).
     s.WindData[1] = NoValue;
     for (int slot = 2; slot <= 6; ++slot) {
         const double x = c.TagValue(kRowOfSlot[slot]);
-        s.WindData[static_cast<size_t>(slot)] = x > 0 ? static_cast<float>(x) : NoValue;
+        s.WindData[static_cast<size_t>(slot)] = x > 0 ? ToSingle(x) : NoValue;
     }
     bool solved = false;
     WindT_Calculate(s.WindData, s.Pi, solved);
@@ -53,13 +67,18 @@ void Convert_TrackTime(PageContext& c, int& Index)
     const double speed = c.TagValue(4);
     if (distance > 0) {
         if (speed > 0)
-            c.SetTag(3, distance / speed);
+            put(3, distance / speed);
         else if (time > 0)
-            c.SetTag(4, distance / time);
+            put(4, distance / time);
     } else if (speed > 0 && time > 0) {
         const double nm = speed * time;
-        c.SetTag(2, nm);
-        c.SetTag(1, nm * kKmPerNm);
+        put(2, nm);
+        put(1, nm * kKmPerNm);
+    }
+    if (overflow) {
+        s.rows = savedRows;
+        s.WindData = savedWind;
+        c.Beep();
     }
 }
 

@@ -1,6 +1,7 @@
 #include "wind_solver.h"
 
 #include <cmath>
+#include <limits>
 #include <optional>
 
 namespace vex {
@@ -34,7 +35,7 @@ std::optional<double> CheckedArcSin(double x)
     return ArcSin(x);
 }
 
-float Single(double x) { return static_cast<float>(x); }
+float Single(double x) { return ToSingle(x); }
 
 // Works on a copy of the record: the caller's record changes only when a
 // rule has produced a full, finite set of values.
@@ -205,6 +206,17 @@ bool TakeWindEntry(PageContext& c, int Index, bool directionRow, int out1, int o
     }
     c.SetTag(Index, v);
     return true;
+}
+
+float ToSingle(double x)
+{
+    // Beyond the range of a single the conversion itself is undefined; an
+    // infinity makes the solver report no solution instead.
+    if (x > std::numeric_limits<float>::max())
+        return std::numeric_limits<float>::infinity();
+    if (x < -std::numeric_limits<float>::max())
+        return -std::numeric_limits<float>::infinity();
+    return static_cast<float>(x);
 }
 
 } // namespace vex

@@ -35,4 +35,8 @@ void WindT_Calculate(WindRecord& WindData, float Pi, bool& Solved);
 // A taken entry is stored in row Index. False when the entry was refused.
 bool TakeWindEntry(PageContext& c, int Index, bool directionRow, int out1, int out2);
 
+// A double rounded to single precision; values beyond its range become an
+// infinity of their sign.
+float ToSingle(double x);
+
 } // namespace vex

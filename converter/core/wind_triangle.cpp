@@ -20,7 +20,7 @@ void Convert_WindTriangle(PageContext& c, int& Index)
 
     for (int n = 1; n <= 6; ++n) {
         const double x = c.TagValue(n);
-        s.WindData[static_cast<size_t>(n)] = x > 0 ? static_cast<float>(x) : NoValue;
+        s.WindData[static_cast<size_t>(n)] = x > 0 ? ToSingle(x) : NoValue;
     }
     bool solved = false;
     WindT_Calculate(s.WindData, s.Pi, solved);

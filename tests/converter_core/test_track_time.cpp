@@ -58,7 +58,12 @@ INSTANTIATE_TEST_SUITE_P(
         TrackCase{"NegativeTime", {{2, 240}, {4, 160}, {3, -1}}, kLeg, {"beep"}},
         TrackCase{"Track361", {{6, 100}, {5, 90}, {7, 360}, {8, 20}, {5, 361}}, kWindLeg, {kBadDirection}},
         TrackCase{"TrackZero", {{6, 100}, {5, 90}, {7, 360}, {8, 20}, {5, 0}}, kWindLeg, {kBadDirection}},
-        TrackCase{"WindDirection400", {{6, 100}, {5, 90}, {7, 360}, {8, 20}, {7, 400}}, kWindLeg, {kBadDirection}}),
+        TrackCase{"WindDirection400", {{6, 100}, {5, 90}, {7, 360}, {8, 20}, {7, 400}}, kWindLeg, {kBadDirection}},
+        // Results beyond the range of a double (calculator-built entries):
+        // nothing changes, rather than a row showing a wrong 0.
+        TrackCase{"TimeOverflow", {{4, 1e-300}, {2, 1e10}},
+                  {"0", "0", "0", "1E-300", "0", "0", "0", "0"}, {"beep"}},
+        TrackCase{"KilometresOverflow", {{2, 240}, {4, 160}, {2, 1e308}}, kLeg, {"beep"}}),
     CaseName<TrackCase>);
 
 // A tail wind as strong as the ground speed leaves no TAS to solve: the wind
