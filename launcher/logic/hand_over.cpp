@@ -1,6 +1,7 @@
 #include "hand_over.h"
 
 #include "base_folder.h"
+#include "case_insensitive_path.h"
 #include "process_start.h"
 
 namespace vex::launcher {
@@ -23,7 +24,11 @@ std::string WindowsCommandLine(const LauncherState& state, const std::string& ow
 bool HandOver(const LauncherState& state, LauncherUi& ui, const std::string& ownFolder)
 {
     const NextProgram next = ChooseNextProgram(state, ownFolder);
-    const platform::StartResult result = platform::StartDetached(next.path, next.arguments);
+    // Found without regard to case, like every other file of the suite: the
+    // update check reads "suite" when given "SUITE", so the program in it is
+    // started too, and a "VexApp1.EXE" is the application.
+    const platform::StartResult result =
+        platform::StartDetached(platform::ResolveNoCase(next.path), next.arguments);
     if (!result.started)
         ui.Message(MessageIcon::Critical, kProductName, result.error);
     return result.started;

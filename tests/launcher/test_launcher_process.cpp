@@ -114,6 +114,19 @@ TEST_F(LauncherRun, EmptyOrBlankArgumentsUseTheApplicationDataFolder)
     }
 }
 
+TEST_F(LauncherRun, ApplicationIsFoundWithoutRegardToCase)
+{
+    // The suite folder named in other letters and the program saved in
+    // capitals, as a Windows copy of the suite may be.
+    const std::string suite = MakeSuite(root / "Suite");
+    std::filesystem::rename(suite + "/vexapp1.exe", suite + "/VexApp1.EXE");
+    LauncherProcess launcher({root / "SUITE"}, Env());
+    ASSERT_TRUE(launcher.Wait());
+    EXPECT_EQ(launcher.output(), "");
+    EXPECT_EQ(launcher.status(), 0);
+    EXPECT_EQ(Starts(suite), "run [" + root / "SUITE" + "]\n");
+}
+
 TEST_F(LauncherRun, MissingApplicationIsReportedAndTheLauncherEnds)
 {
     const std::string noApplication = MakeSuite(root / "Suite");
