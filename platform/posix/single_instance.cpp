@@ -15,7 +15,10 @@ namespace {
 std::string LockPath(const std::string& programName)
 {
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    if (runtime && runtime[0] == '/')
+    struct stat folder{};
+    // A runtime folder that is named but missing would leave no lock at all,
+    // and two copies would run: the temporary folder takes its place.
+    if (runtime && runtime[0] == '/' && stat(runtime, &folder) == 0 && S_ISDIR(folder.st_mode))
         return std::string(runtime) + "/" + programName + ".lock";
     // The temporary folder is shared by all users: the user id keeps each
     // user's lock apart.

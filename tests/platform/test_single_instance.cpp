@@ -69,25 +69,32 @@ TEST(SingleInstance, PlantedLinkIsNotFollowed)
     EXPECT_EQ(vex::test::ReadBytes(target), "keep");
 }
 
-TEST(SingleInstance, WithoutRuntimeFolderTheLockNamesTheUser)
+TEST(SingleInstance, WithoutUsableRuntimeFolderTheLockNamesTheUser)
 {
-    vex::test::TempFolder dir;
-    RuntimeFolder runtime("relative/ignored");
-    const char* oldTmp = std::getenv("TMPDIR");
-    const std::optional<std::string> savedTmp = oldTmp ? std::optional<std::string>(oldTmp) : std::nullopt;
-    setenv("TMPDIR", dir.path().c_str(), 1);
-    {
-        SingleInstance instance("vexTEST");
-        EXPECT_EQ(instance.state(), State::Acquired);
-        EXPECT_EQ(instance.path(), dir / ("vexTEST-" + std::to_string(getuid()) + ".lock"));
-        struct stat info{};
-        ASSERT_EQ(stat(instance.path().c_str(), &info), 0);
-        EXPECT_EQ(info.st_mode & 0777, 0600u);
+    // A relative runtime folder, and one that is named but missing, both
+    // leave the lock to the temporary folder, so two copies still exclude
+    // each other.
+    for (const char* runtimeValue : {"relative/ignored", "/nonexistent/vex-runtime"}) {
+        vex::test::TempFolder dir;
+        RuntimeFolder runtime(runtimeValue);
+        const char* oldTmp = std::getenv("TMPDIR");
+        const std::optional<std::string> savedTmp = oldTmp ? std::optional<std::string>(oldTmp) : std::nullopt;
+        setenv("TMPDIR", dir.path().c_str(), 1);
+        {
+            SingleInstance instance("vexTEST");
+            EXPECT_EQ(instance.state(), State::Acquired) << runtimeValue;
+            EXPECT_EQ(instance.path(), dir / ("vexTEST-" + std::to_string(getuid()) + ".lock")) << runtimeValue;
+            struct stat info{};
+            ASSERT_EQ(stat(instance.path().c_str(), &info), 0);
+            EXPECT_EQ(info.st_mode & 0777, 0600u);
+            SingleInstance second("vexTEST");
+            EXPECT_EQ(second.state(), State::HeldByOther) << runtimeValue;
+        }
+        if (savedTmp)
+            setenv("TMPDIR", savedTmp->c_str(), 1);
+        else
+            unsetenv("TMPDIR");
     }
-    if (savedTmp)
-        setenv("TMPDIR", savedTmp->c_str(), 1);
-    else
-        unsetenv("TMPDIR");
 }
 
 } // namespace
