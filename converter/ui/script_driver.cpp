@@ -193,11 +193,12 @@ int RunScript(std::istream& script, std::ostream& out, std::ostream& err,
         } else {
             return bad(line);
         }
-        if (m.Ended()) {
-            out << "end\n";
-            break;
-        }
+        if (m.Ended())
+            break; // the program has ended: later lines are not run
     }
+    // The run ends after the last line or when the program ends; a run that
+    // stopped on a bad line has no end line.
+    out << "end\n";
     out.flush();
     return 0;
 }
