@@ -26,11 +26,6 @@ std::string RegionalDecimal(std::string text, const std::string& decimal)
 
 } // namespace
 
-double ToNumber(std::string_view text, const Regional& r)
-{
-    return CGetal(text, r);
-}
-
 std::array<float, 9> LoadRates(PageContext& c, long today)
 {
     ConverterState& s = c.s;
@@ -39,7 +34,7 @@ std::array<float, 9> LoadRates(PageContext& c, long today)
     // typed by the person are checked by SetOwnCurrency before they are stored.
     s.OwnCurrencyCode = CharacterCount(code) == 3 ? code : "XXX";
 
-    const double stored = ToNumber(ReadSetting(s, "Rates", "Date"), s.regional);
+    const double stored = CGetal(ReadSetting(s, "Rates", "Date"), s.regional);
     if (static_cast<double>(today) - stored > 7)
         DownloadRates(c, today);
 
@@ -47,7 +42,7 @@ std::array<float, 9> LoadRates(PageContext& c, long today)
     for (std::size_t i = 1; i <= 8; ++i) {
         const std::string key = i <= kRowCodes.size() ? kRowCodes[i - 1] : s.OwnCurrencyCode;
         const std::string text = RegionalDecimal(ReadSetting(s, "Rates", key), s.DecimalSymbol);
-        rates[i] = static_cast<float>(ToNumber(text, s.regional));
+        rates[i] = static_cast<float>(CGetal(text, s.regional));
     }
     return rates;
 }

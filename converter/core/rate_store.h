@@ -4,8 +4,6 @@
 #include "settings_file.h"
 
 #include <array>
-#include <string>
-#include <string_view>
 
 namespace vex {
 
@@ -17,10 +15,6 @@ namespace vex {
 std::array<float, 9> LoadRates(PageContext& c, long today);
 // The same with today's day number by the local calendar.
 std::array<float, 9> LoadRates(PageContext& c);
-
-// A stored text to a number by the regional rules; 0 for empty or
-// non-numeric text (the same rule as CGetal).
-double ToNumber(std::string_view text, const Regional& r);
 
 // The "Set" button: asks for the own currency's name and code, stores them,
 // offers a download and rebuilds the page; refuses a code that is not three
