@@ -1,6 +1,7 @@
 #include "private_profile.h"
 
 #include "atomic_file.h"
+#include "case_insensitive_path.h"
 
 #include <filesystem>
 #include <fstream>
@@ -52,18 +53,6 @@ std::string_view Trim(std::string_view s)
     return s;
 }
 
-char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool SameName(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (Lower(a[i]) != Lower(b[i]))
-            return false;
-    return true;
-}
-
 // What one line means to the reader.
 struct Parsed {
     enum Kind { Blank, Comment, Section, Entry } kind = Blank;
@@ -107,7 +96,7 @@ Location Find(const std::vector<Line>& lines, std::string_view section, std::str
         if (p.kind == Parsed::Section) {
             if (at.section)
                 break; // only the first section of that name counts
-            if (SameName(p.name, section))
+            if (NamesEqualNoCase(p.name, section))
                 at.section = at.sectionLast = i;
             continue;
         }
@@ -115,7 +104,7 @@ Location Find(const std::vector<Line>& lines, std::string_view section, std::str
             continue;
         if (p.kind != Parsed::Blank)
             at.sectionLast = i;
-        if (p.kind == Parsed::Entry && !at.key && SameName(p.name, key))
+        if (p.kind == Parsed::Entry && !at.key && NamesEqualNoCase(p.name, key))
             at.key = i;
     }
     return at;
