@@ -1,13 +1,15 @@
 #include "atomic_file.h"
 
+#include "file_actions.h"
+
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <system_error>
 #include <vector>
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -29,16 +31,6 @@ bool WriteAll(int fd, const std::string& bytes)
         left -= static_cast<std::size_t>(n);
     }
     return true;
-}
-
-// After the rename the directory entry itself must reach the disk too.
-void SyncFolder(const std::filesystem::path& folder)
-{
-    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
 }
 
 mode_t DefaultMode()
@@ -85,7 +77,8 @@ bool ReplaceFileAtomically(const std::string& path, const std::string& bytes)
         ::unlink(name.data());
         return false;
     }
-    SyncFolder(folder);
+    // After the rename the directory entry itself must reach the disk too.
+    SyncFolder(folder.empty() ? "." : folder.string());
     return true;
 }
 
