@@ -14,6 +14,14 @@ bool NamesEqualNoCase(std::string_view a, std::string_view b)
     return a.size() == b.size() && CompareNamesNoCase(a, b) == 0;
 }
 
+std::string FoldedName(std::string_view name)
+{
+    std::string out(name);
+    for (char& c : out)
+        c = static_cast<char>(Fold(static_cast<unsigned char>(c)));
+    return out;
+}
+
 int CompareNamesNoCase(std::string_view a, std::string_view b)
 {
     const std::size_t n = a.size() < b.size() ? a.size() : b.size();

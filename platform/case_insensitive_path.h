@@ -10,6 +10,11 @@ namespace vex::platform {
 // ASCII letters folded to lower case, every other byte as it is.
 bool NamesEqualNoCase(std::string_view a, std::string_view b);
 
+// The name as NamesEqualNoCase sees it: ASCII letters in lower case, every
+// other byte as it is. Two names are equal without regard to case exactly
+// when their folded forms are equal, so the folded form serves as a key.
+std::string FoldedName(std::string_view name);
+
 // Sort order of folder listings: case-folded names in byte order.
 // Negative, zero or positive like strcmp.
 int CompareNamesNoCase(std::string_view a, std::string_view b);

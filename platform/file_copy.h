@@ -58,8 +58,6 @@ private:
         std::string target;
         std::string label;
     };
-    static std::string FoldedName(const std::string& path);
-
     std::vector<Staged> staged_;
     std::set<std::string> foldedTargets_;
     std::uint64_t bytes_ = 0;

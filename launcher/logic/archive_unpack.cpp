@@ -214,11 +214,7 @@ UnpackResult UnpackArchive(const std::string& archivePath, const std::string& fo
         const std::string name = EntryFileName(st.name);
         if (name.empty())
             continue;
-        std::string folded = name;
-        for (char& c : folded)
-            if (c >= 'A' && c <= 'Z')
-                c = static_cast<char>(c - 'A' + 'a');
-        const auto [it, added] = byFoldedName.emplace(folded, plan.size());
+        const auto [it, added] = byFoldedName.emplace(platform::FoldedName(name), plan.size());
         if (added)
             plan.push_back({name, i, st.size});
         else

@@ -3,20 +3,9 @@
 #include <dirent.h>
 #include <sys/stat.h>
 
-#include <cstring>
-
 namespace vex::platform {
 
 namespace {
-
-std::string Folded(std::string_view name)
-{
-    std::string out(name);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return out;
-}
 
 bool Exists(const std::string& path)
 {
@@ -106,12 +95,12 @@ std::string NoCaseResolver::Resolve(const std::string& path)
         std::map<std::string, std::set<std::string>> names;
         if (DIR* dir = ::opendir(folder.c_str())) {
             while (const dirent* e = ::readdir(dir))
-                names[Folded(e->d_name)].insert(e->d_name);
+                names[FoldedName(e->d_name)].insert(e->d_name);
             ::closedir(dir);
         }
         known = folders_.emplace(folder, std::move(names)).first;
     }
-    const auto candidates = known->second.find(Folded(leaf));
+    const auto candidates = known->second.find(FoldedName(leaf));
     if (candidates != known->second.end()) {
         for (const std::string& name : candidates->second) {
             const std::string found = JoinPath(folder, name);
@@ -144,7 +133,7 @@ void NoCaseResolver::Added(const std::string& path)
         return;
     const auto known = folders_.find(slash == 0 ? "/" : path.substr(0, slash));
     if (known != folders_.end())
-        known->second[Folded(path.substr(slash + 1))].insert(path.substr(slash + 1));
+        known->second[FoldedName(path.substr(slash + 1))].insert(path.substr(slash + 1));
 }
 
 } // namespace vex::platform

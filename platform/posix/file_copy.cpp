@@ -1,5 +1,7 @@
 #include "file_copy.h"
 
+#include "case_insensitive_path.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -167,15 +169,6 @@ CopyBatch::~CopyBatch()
 {
     for (const Staged& s : staged_)
         (void)::unlink(s.temp.c_str());
-}
-
-std::string CopyBatch::FoldedName(const std::string& path)
-{
-    std::string folded = path;
-    for (char& c : folded)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return folded;
 }
 
 FileError CopyBatch::Stage(const std::string& source, const std::string& target, const std::string& label)
