@@ -75,7 +75,4 @@ private:
     std::array<std::string, 3> memCaptions_{"MRC", "M+", "M-"};
 };
 
-// Number of characters (not bytes) of a UTF-8 text.
-size_t Utf8Length(const std::string& text);
-
 } // namespace vex

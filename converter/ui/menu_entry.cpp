@@ -1,6 +1,7 @@
 // Value entry: keys, the display, row clicks and the row mark.
 #include "menu.h"
 
+#include "currency_code.h"
 #include "number_format.h"
 #include "number_text.h"
 #include "page_routines.h"
@@ -28,7 +29,7 @@ void Menu::Form_KeyPress(int& KeyAscii)
         return;
     if (s_.PageIndex == PageSnowtam) {
         if (KeyAscii >= 47 && KeyAscii <= 57) {
-            if (Utf8Length(s_.EntryText) >= 8) {
+            if (CharacterCount(s_.EntryText) >= 8) {
                 KeyAscii = 0;
                 dialogs_.Beep();
                 return;
@@ -90,8 +91,8 @@ void Menu::DigitKey(int digit)
     const std::string& t = s_.display;
     // Characters after the first decimal symbol of the display.
     const size_t at = t.find(dec);
-    const size_t whole = at == std::string::npos ? 0 : Utf8Length(t.substr(0, at)) + 1;
-    if (Utf8Length(t) - whole >= 14) {
+    const size_t whole = at == std::string::npos ? 0 : CharacterCount(t.substr(0, at)) + 1;
+    if (CharacterCount(t) - whole >= 14) {
         dialogs_.Beep();
         return;
     }
@@ -163,7 +164,7 @@ void Menu::DisplayValue()
         text += entry.substr(entry.find(dec) + dec.size());
         s_.display = text;
     }
-    s_.displayFontPt = Utf8Length(s_.display) > 11 ? 10 : 18;
+    s_.displayFontPt = CharacterCount(s_.display) > 11 ? 10 : 18;
 }
 
 void Menu::LabValue_Click(int Index)

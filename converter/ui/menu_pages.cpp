@@ -7,15 +7,6 @@
 
 namespace vex {
 
-size_t Utf8Length(const std::string& text)
-{
-    size_t n = 0;
-    for (unsigned char c : text)
-        if ((c & 0xC0) != 0x80)
-            ++n;
-    return n;
-}
-
 namespace {
 
 // The second character (UTF-8) of a text, empty when it has none.

@@ -1,6 +1,7 @@
 // Rendering of the rows from their Tags, and the digits button.
 #include "menu.h"
 
+#include "currency_code.h"
 #include "number_format.h"
 #include "number_text.h"
 
@@ -54,7 +55,7 @@ void Menu::DisplayTags()
         }
     }
     for (int n = 1; n <= kRowCount; ++n)
-        row(n).fontPt = Utf8Length(row(n).value) >= 15 ? 9 : 12;
+        row(n).fontPt = CharacterCount(row(n).value) >= 15 ? 9 : 12;
 
     auto threeDigits = [&](int n) {
         if (v(n) > 0)
