@@ -36,6 +36,14 @@ int CompareNamesNoCase(std::string_view a, std::string_view b)
     return a.size() < b.size() ? -1 : 1;
 }
 
+std::string ParentFolder(std::string_view path)
+{
+    const auto slash = path.find_last_of('/');
+    if (slash == std::string_view::npos)
+        return ".";
+    return slash == 0 ? "/" : std::string(path.substr(0, slash));
+}
+
 std::string JoinPath(std::string_view folder, std::string_view name)
 {
     std::string out(folder);

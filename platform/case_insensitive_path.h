@@ -45,6 +45,10 @@ private:
     std::map<std::string, std::string> resolvedFolders_;
 };
 
+// The folder part of a path: everything before its last "/", "/" for a
+// name at the root, "." for a bare name.
+std::string ParentFolder(std::string_view path);
+
 // Joins a folder and a name with exactly one "/" between them.
 std::string JoinPath(std::string_view folder, std::string_view name);
 

@@ -25,12 +25,9 @@ void WriteIniValue(const std::string& section, const std::string& key, const std
                    const std::string& file)
 {
     const std::string path = platform::ResolveNoCase(file);
-    const auto slash = path.find_last_of('/');
-    if (slash != std::string::npos && slash > 0) {
-        const std::string folder = path.substr(0, slash);
-        if (!platform::FolderExists(folder))
-            (void)platform::CreateFolder(folder);
-    }
+    const std::string folder = platform::ParentFolder(path);
+    if (!platform::FolderExists(folder))
+        (void)platform::CreateFolder(folder);
     (void)platform::WritePrivateProfileString(section, key, value, path);
 }
 

@@ -78,14 +78,6 @@ private:
 constexpr std::uint64_t kBatchBytes = 128ull << 20;
 constexpr std::size_t kBatchFiles = 512;
 
-std::string FolderOf(const std::string& path)
-{
-    const auto slash = path.find_last_of('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
 bool EarlierThan(const std::string& a, const std::string& b)
 {
     const auto ta = platform::ModificationTime(a);
@@ -247,7 +239,7 @@ bool Installer::PlaceDatabase(const std::string& source, const std::string& targ
     Step(1011);
     Unlock(source);
     Step(1013);
-    return RefuseIfInUse(source) && EnsureFolder(FolderOf(targetPath)) && Move(source, targetPath);
+    return RefuseIfInUse(source) && EnsureFolder(platform::ParentFolder(targetPath)) && Move(source, targetPath);
 }
 
 bool Installer::PlacePlainFile(const std::string& source, const std::string& targetPath, const std::string& folder)
@@ -273,7 +265,7 @@ bool Installer::Copy(const std::string& source, const std::string& targetPath)
     if (const FileError e = copies_.Stage(Resolve(source), target, currentName_))
         return Fail(e);
     stagedTargets_.push_back(target);
-    touchedFolders_.insert(FolderOf(target));
+    touchedFolders_.insert(platform::ParentFolder(target));
     if (copies_.Bytes() >= kBatchBytes || copies_.Count() >= kBatchFiles)
         return CommitCopies();
     return true;
@@ -300,8 +292,8 @@ bool Installer::Move(const std::string& source, const std::string& targetPath)
     if (const FileError e = platform::MoveFileReplacing(from, target))
         return Fail(e);
     names_.Added(target);
-    touchedFolders_.insert(FolderOf(from));
-    touchedFolders_.insert(FolderOf(target));
+    touchedFolders_.insert(platform::ParentFolder(from));
+    touchedFolders_.insert(platform::ParentFolder(target));
     return true;
 }
 
@@ -310,7 +302,7 @@ bool Installer::Delete(const std::string& path)
     const std::string resolved = Resolve(path);
     if (const FileError e = platform::DeleteFile(resolved))
         return Fail(e);
-    touchedFolders_.insert(FolderOf(resolved));
+    touchedFolders_.insert(platform::ParentFolder(resolved));
     return true;
 }
 
@@ -321,13 +313,13 @@ bool Installer::EnsureFolder(const std::string& folder)
         return true;
     // The system directory stands in for one that always exists; its
     // parents may still be missing on a fresh machine.
-    const std::string parent = FolderOf(resolved);
+    const std::string parent = platform::ParentFolder(resolved);
     if (parent != resolved && parent != "." && !platform::FolderExists(parent) && !EnsureFolder(parent))
         return false;
     if (const FileError e = platform::CreateFolder(resolved))
         return Fail(e);
     names_.Added(resolved);
-    touchedFolders_.insert(FolderOf(resolved));
+    touchedFolders_.insert(platform::ParentFolder(resolved));
     return true;
 }
 

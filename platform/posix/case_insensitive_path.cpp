@@ -85,7 +85,7 @@ std::string NoCaseResolver::Resolve(const std::string& path)
     const std::string leaf = path.substr(slash + 1);
     if (leaf == "." || leaf == "..")
         return ResolveNoCase(path);
-    const std::string folder = ResolveFolder(slash == 0 ? "/" : path.substr(0, slash));
+    const std::string folder = ResolveFolder(ParentFolder(path));
     const std::string exact = JoinPath(folder, leaf);
     if (Exists(exact))
         return exact;
@@ -131,7 +131,7 @@ void NoCaseResolver::Added(const std::string& path)
     const auto slash = path.find_last_of('/');
     if (slash == std::string::npos)
         return;
-    const auto known = folders_.find(slash == 0 ? "/" : path.substr(0, slash));
+    const auto known = folders_.find(ParentFolder(path));
     if (known != folders_.end())
         known->second[FoldedName(path.substr(slash + 1))].insert(path.substr(slash + 1));
 }

@@ -25,14 +25,6 @@ struct Fd {
     }
 };
 
-std::string FolderOf(const std::string& path)
-{
-    const auto slash = path.find_last_of('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
 // Hidden, so that folder listings never show a copy in progress; fixed per
 // target, so that a copy cut off by a crash is simply redone next time.
 std::string TemporaryNameFor(const std::string& target)
@@ -44,7 +36,7 @@ std::string TemporaryNameFor(const std::string& target)
         base.resize(180);
         base += "-" + std::to_string(hash);
     }
-    return FolderOf(target) + "/.vexcopy-" + base;
+    return ParentFolder(target) + "/.vexcopy-" + base;
 }
 
 // Copies every byte; in the kernel where it can, else through a buffer.

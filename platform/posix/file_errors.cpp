@@ -1,22 +1,11 @@
 #include "file_errors.h"
 
-#include <sys/stat.h>
+#include "case_insensitive_path.h"
+#include "file_actions.h"
 
 #include <cerrno>
 
 namespace vex::platform {
-
-namespace {
-
-bool ParentFolderExists(const std::string& path)
-{
-    const auto slash = path.find_last_of('/');
-    const std::string parent = slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
-    struct stat st{};
-    return ::stat(parent.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
-} // namespace
 
 FileError FileErrorFromSystem(int code, const std::string& path)
 {
@@ -31,7 +20,7 @@ FileError FileErrorFromSystem(int code, const std::string& path)
     case EROFS:
         return FileErrorNumber(kErrPermissionDenied);
     case ENOENT:
-        return FileErrorNumber(ParentFolderExists(path) ? kErrFileNotFound : kErrPathNotFound);
+        return FileErrorNumber(FolderExists(ParentFolder(path)) ? kErrFileNotFound : kErrPathNotFound);
     case ENOTDIR:
         return FileErrorNumber(kErrPathNotFound);
     case ENOSPC:
