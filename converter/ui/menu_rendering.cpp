@@ -4,6 +4,7 @@
 #include "currency_code.h"
 #include "number_format.h"
 #include "number_text.h"
+#include "wind_solver.h"
 
 #include <cmath>
 
@@ -28,7 +29,7 @@ std::string Menu::HoursMinutes(double hours) const
 
 std::string Menu::SideLetter(double v, const char* positive, const char* negative, const std::string& pattern) const
 {
-    if (v == -999)
+    if (v == NoValue)
         return {};
     return std::string(v > 0 ? positive : negative) + " " + Formatted(std::fabs(v), pattern);
 }
