@@ -35,8 +35,6 @@ std::optional<double> CheckedArcSin(double x)
     return ArcSin(x);
 }
 
-float Single(double x) { return ToSingle(x); }
-
 // Works on a copy of the record: the caller's record changes only when a
 // rule has produced a full, finite set of values.
 class Solver {
@@ -65,7 +63,7 @@ public:
         }
         if (!done)
             return false;
-        w_[8] = Single(D(w_[4]) - D(w_[2]));
+        w_[8] = ToSingle(D(w_[4]) - D(w_[2]));
         w_[1] = Degrees(hdg_);
         w_[3] = Degrees(crs_);
         w_[5] = Degrees(wd_);
@@ -85,26 +83,26 @@ private:
     {
         if (degrees == NoValue)
             return NoValue;
-        return Single(D(degrees) / 180 * D(pi_));
+        return ToSingle(D(degrees) / 180 * D(pi_));
     }
-    float Degrees(float radians) const { return Single(D(radians) * 180 / D(pi_)); }
+    float Degrees(float radians) const { return ToSingle(D(radians) * 180 / D(pi_)); }
 
     // Heading, TAS and wind known: course and ground speed.
     bool Rule1()
     {
         const double pi = D(pi_);
-        const float a = Single(2 * pi - D(wd_) + D(hdg_));
+        const float a = ToSingle(2 * pi - D(wd_) + D(hdg_));
         const auto gs = ThirdSide(D(w_[2]), D(w_[6]), D(a));
         if (!gs)
             return false;
-        w_[4] = Single(*gs);
+        w_[4] = ToSingle(*gs);
         if (w_[4] == 0)
             return false;
         const auto da = CheckedArcSin(D(w_[6]) * std::sin(D(a)) / D(w_[4]));
         if (!da)
             return false;
-        w_[7] = Single(*da);
-        crs_ = Single(D(hdg_) + D(w_[7]));
+        w_[7] = ToSingle(*da);
+        crs_ = ToSingle(D(hdg_) + D(w_[7]));
         return true;
     }
 
@@ -112,11 +110,11 @@ private:
     bool Rule2()
     {
         const double pi = D(pi_);
-        const float a = Single(D(crs_) - D(hdg_));
+        const float a = ToSingle(D(crs_) - D(hdg_));
         const auto wv = ThirdSide(D(w_[2]), D(w_[4]), D(a));
         if (!wv)
             return false;
-        w_[6] = Single(*wv);
+        w_[6] = ToSingle(*wv);
         if (w_[6] == 0)
             return false;
         const double tas = D(w_[2]), gs = D(w_[4]);
@@ -127,10 +125,10 @@ private:
         const double airEast = tas * std::sin(D(hdg_));
         // A ground vector west of the air vector: the wind blows from the east.
         if (groundEast < airEast)
-            wd_ = Single(pi - *r - pi / 2);
+            wd_ = ToSingle(pi - *r - pi / 2);
         else
-            wd_ = Single(pi + *r + pi / 2);
-        w_[7] = Single(D(crs_) - D(hdg_));
+            wd_ = ToSingle(pi + *r + pi / 2);
+        w_[7] = ToSingle(D(crs_) - D(hdg_));
         return true;
     }
 
@@ -138,18 +136,18 @@ private:
     bool Rule3()
     {
         const double pi = D(pi_);
-        const float a = Single(pi - D(wd_) + D(crs_));
+        const float a = ToSingle(pi - D(wd_) + D(crs_));
         const auto tas = ThirdSide(D(w_[4]), D(w_[6]), D(a));
         if (!tas)
             return false;
-        w_[2] = Single(*tas);
+        w_[2] = ToSingle(*tas);
         if (w_[2] == 0)
             return false;
         const auto da = CheckedArcSin(D(w_[6]) * std::sin(D(a)) / D(w_[2]));
         if (!da)
             return false;
-        w_[7] = Single(-*da);
-        hdg_ = Single(D(crs_) - D(w_[7]));
+        w_[7] = ToSingle(-*da);
+        hdg_ = ToSingle(D(crs_) - D(w_[7]));
         return true;
     }
 
@@ -157,17 +155,17 @@ private:
     bool Rule4()
     {
         const double pi = D(pi_);
-        const float a = Single(pi - D(wd_) + D(crs_));
+        const float a = ToSingle(pi - D(wd_) + D(crs_));
         const auto da = CheckedArcSin(D(w_[6]) * std::sin(D(a)) / D(w_[2]));
         if (!da)
             return false;
-        w_[7] = Single(-*da);
-        const float b = Single(pi - std::fabs(D(w_[7])) - std::fabs(pi - std::fabs(D(wd_) - D(crs_))));
+        w_[7] = ToSingle(-*da);
+        const float b = ToSingle(pi - std::fabs(D(w_[7])) - std::fabs(pi - std::fabs(D(wd_) - D(crs_))));
         const auto gs = ThirdSide(D(w_[2]), D(w_[6]), D(b));
         if (!gs)
             return false;
-        w_[4] = Single(*gs);
-        hdg_ = Single(D(crs_) - D(w_[7]));
+        w_[4] = ToSingle(*gs);
+        hdg_ = ToSingle(D(crs_) - D(w_[7]));
         return true;
     }
 
