@@ -2,7 +2,6 @@
 
 #include "case_insensitive_path.h"
 
-
 namespace vex::launcher {
 
 namespace {
@@ -44,8 +43,8 @@ Destination RouteFile(std::string_view name)
         return Destination::Help;
     if (KeyIn(key, {".DEP", ".DLL", ".OCX", ".LIB", ".OCA", ".EXP"})) {
         // The suite's own libraries (vex...lib.dll) live with the suite.
-        const bool own = name.size() >= 3 && platform::NamesEqualNoCase(name.substr(0, 3), "vex") &&
-                         name.size() >= 7 && platform::NamesEqualNoCase(name.substr(name.size() - 7), "lib.dll");
+        const bool own = name.size() >= 7 && platform::NamesEqualNoCase(name.substr(0, 3), "vex") &&
+                         platform::NamesEqualNoCase(name.substr(name.size() - 7), "lib.dll");
         return own ? Destination::Library : Destination::System;
     }
     if (KeyIn(key, {".ZIP"}))
