@@ -50,9 +50,9 @@ private:
     LauncherState& state_;
     std::string ownFolder_;
     QPixmap background_;
-    QLabel* fileLabel_;   // Label(8)
-    QLabel* stepLabel_;   // Label(21)
-    QLabel* noticeLabel_; // Label(1)
+    QLabel* fileLabel_;   // the file being processed
+    QLabel* stepLabel_;   // the step being performed
+    QLabel* noticeLabel_; // the fixed line along the bottom
     QProgressBar* progressBar_;
     QTimer Timer1;
     bool activated_ = false;

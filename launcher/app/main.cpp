@@ -33,12 +33,12 @@ int main(int argc, char* argv[])
     LauncherState state;
     state.Arguments.assign(argv + (argc > 0 ? 1 : 0), argv + argc);
 
-    // Qt sees only the program name: the arguments belong to the suite
-    // folder and the program started at the end, and words such as -style
-    // or -platform must reach it untouched.
     // The lock comes first: a second copy ends before anything else is done.
     vex::platform::SingleInstance instance(kProductName);
 
+    // Qt sees only the program name: the arguments belong to the suite
+    // folder and the program started at the end, and words such as -style
+    // or -platform must reach it untouched.
     char programName[] = "vexFLIGHTBOOK";
     char* qtArgv[] = {argc > 0 ? argv[0] : programName, nullptr};
     int qtArgc = 1;

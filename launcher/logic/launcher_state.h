@@ -4,8 +4,8 @@
 
 namespace vex::launcher {
 
-// Process-wide state of the launcher (module ModUpdate): one object, made by
-// main() and passed to whatever needs it; it lives until the program ends.
+// Process-wide state of the launcher: one object, made by main() and passed
+// to whatever needs it; it lives until the program ends.
 struct LauncherState {
     // The launcher's own arguments exactly as it received them (without the
     // program name). Passed on unchanged to the program it starts. Where a
