@@ -26,10 +26,8 @@ void Convert_TrackTime(PageContext& c, int& Index)
         c.Beep();
         return;
     }
-    if ((Index == 5 || Index == 7) && (v < 1 || v > 360)) {
-        c.PageMessage(MsgIcon::Exclamation, "Invalid direction (range 1 - 360\xC2\xB0)");
+    if ((Index == 5 || Index == 7) && !DirectionInRange(c, v))
         return;
-    }
     // A result beyond the range of a double (only calculator-built values
     // reach it) refuses the whole entry: the page and the wind record stay
     // as they were, rather than showing a wrong figure.

@@ -194,15 +194,22 @@ bool TakeWindEntry(PageContext& c, int Index, bool directionRow, int out1, int o
 
     const double v = c.s.EnteredValue;
     if (directionRow) {
-        if (v < 1 || v > 360) {
-            c.PageMessage(MsgIcon::Exclamation, "Invalid direction (range 1 - 360\xC2\xB0)");
+        if (!DirectionInRange(c, v))
             return false;
-        }
     } else if (Index == out1 || Index == out2 || v < 0) {
         c.Beep();
         return false;
     }
     c.SetTag(Index, v);
+    return true;
+}
+
+bool DirectionInRange(PageContext& c, double v)
+{
+    if (v < 1 || v > 360) {
+        c.PageMessage(MsgIcon::Exclamation, "Invalid direction (range 1 - 360\xC2\xB0)");
+        return false;
+    }
     return true;
 }
 

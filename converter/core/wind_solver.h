@@ -35,6 +35,10 @@ void WindT_Calculate(WindRecord& WindData, float Pi, bool& Solved);
 // A taken entry is stored in row Index. False when the entry was refused.
 bool TakeWindEntry(PageContext& c, int Index, bool directionRow, int out1, int out2);
 
+// Whether an entered direction lies within 1 to 360 degrees; tells the
+// person so when it does not.
+bool DirectionInRange(PageContext& c, double v);
+
 // A double rounded to single precision; values beyond its range become an
 // infinity of their sign.
 float ToSingle(double x);
