@@ -6,6 +6,12 @@
 
 namespace vex {
 
+bool StorableNumberText(double x, const std::string& text, const Regional& r)
+{
+    // Near the top of the double range the 15-digit text can round past it.
+    return std::isfinite(x) && ParseNumber(text, r).has_value();
+}
+
 StagedTags::StagedTags(const ConverterState& s) : regional_(s.regional)
 {
     for (int n = 1; n <= kRowCount; ++n)
@@ -20,8 +26,7 @@ double StagedTags::T(int n) const
 void StagedTags::Store(int n, double x)
 {
     std::string text = NumberText(x, regional_);
-    // Near the top of the double range the 15-digit text can round past it.
-    if (!std::isfinite(x) || !ParseNumber(text, regional_))
+    if (!StorableNumberText(x, text, regional_))
         storable_ = false;
     tags_[static_cast<size_t>(n)] = std::move(text);
 }

@@ -11,6 +11,10 @@ namespace vex {
 // back as a number. A later step reads an earlier result through its stored
 // text, exactly as it would read the row. CommitTo writes all of them, so an
 // entry that overflows anywhere changes no row at all.
+// Whether x, written as `text` (its number text), can be stored: x is finite
+// and the text reads back as a number.
+bool StorableNumberText(double x, const std::string& text, const Regional& r);
+
 class StagedTags {
 public:
     explicit StagedTags(const ConverterState& s);

@@ -2,9 +2,8 @@
 // with the ground speed (or the TAS) found from the wind.
 #include "number_text.h"
 #include "page_routines.h"
+#include "staged_tags.h"
 #include "wind_solver.h"
-
-#include <cmath>
 
 namespace vex {
 
@@ -35,9 +34,9 @@ void Convert_TrackTime(PageContext& c, int& Index)
     const auto savedWind = s.WindData;
     bool overflow = false;
     auto put = [&](int n, double x) {
-        if (!std::isfinite(x) || !ParseNumber(NumberText(x, s.regional), s.regional))
-            overflow = true;
         c.SetTag(n, x);
+        if (!StorableNumberText(x, s.rows[static_cast<size_t>(n)].tag, s.regional))
+            overflow = true;
     };
 
     if (Index == 1)
