@@ -4,7 +4,7 @@
 namespace vex {
 
 // Litres in one US gallon, the one link between the two volume systems'
-// rows on the Endurance and Fuel Range pages.
+// rows on the Fuel Uplift, Endurance and Fuel Range pages.
 inline constexpr double kLitresPerUsGallon = 3.78541178;
 
 // Rows 1 to 6 of those pages are three (quantity, flow) pairs: kg, litres,

@@ -1,12 +1,11 @@
+#include "fuel_pairs.h"
 #include "page_routines.h"
-#include "staged_tags.h"
 
 namespace vex {
 
 namespace {
 
 constexpr double kPoundsPerKilogram = 2.205;
-constexpr double kLitresPerUsGallon = 3.78541178;
 
 } // namespace
 
