@@ -4,7 +4,6 @@
 #include "regional_settings.h"
 #include "script_driver.h"
 
-#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <string>

@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <istream>
 #include <ostream>
-#include <sstream>
 
 namespace vex {
 
