@@ -3,12 +3,14 @@
 // Optional header lines of a script set the run:
 //   # locale: de_DE      (decimal "," grouping "."; also en_US, fr_FR)
 //   # folder: NAME       (a folder under tests/data used as --folder)
+#include "../support/temp_folder.h"
 #include "script_driver.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
-#include <fstream>
+#include <optional>
 #include <sstream>
 
 namespace fs = std::filesystem;
@@ -22,14 +24,6 @@ vex::Regional RegionalOf(const std::string& locale)
     if (locale == "fr_FR")
         return {",", "\xE2\x80\xAF"};
     return {".", ","};
-}
-
-std::string ReadAll(const fs::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
 }
 
 std::vector<std::string> Scripts()
@@ -47,7 +41,7 @@ class GoldenScript : public testing::TestWithParam<std::string> {};
 TEST_P(GoldenScript, MatchesTranscript)
 {
     const fs::path dir = fs::path(VEX_TEST_DATA) / "scripts";
-    const std::string script = ReadAll(dir / (GetParam() + ".script"));
+    const std::string script = vex::test::ReadBytes((dir / (GetParam() + ".script")).string());
     std::string locale = "en_US", folder;
     std::istringstream header(script);
     for (std::string line; std::getline(header, line);) {
@@ -58,18 +52,15 @@ TEST_P(GoldenScript, MatchesTranscript)
     }
     // A settings folder is copied, so a script that writes settings leaves
     // the fixture as it is.
-    fs::path work;
+    std::optional<vex::test::TempFolder> work;
     if (!folder.empty()) {
-        work = fs::temp_directory_path() / ("vex-golden-" + GetParam());
-        fs::remove_all(work);
-        fs::copy(fs::path(VEX_TEST_DATA) / folder, work, fs::copy_options::recursive);
+        work.emplace();
+        fs::copy(fs::path(VEX_TEST_DATA) / folder, work->path(), fs::copy_options::recursive);
     }
     std::istringstream in(script);
     std::ostringstream out, err;
-    vex::RunScript(in, out, err, RegionalOf(locale), work.empty() ? std::string(".") : work.string());
-    if (!work.empty())
-        fs::remove_all(work);
-    EXPECT_EQ(out.str(), ReadAll(dir / (GetParam() + ".out"))) << "script " << GetParam();
+    vex::RunScript(in, out, err, RegionalOf(locale), work ? work->path().string() : std::string("."));
+    EXPECT_EQ(out.str(), vex::test::ReadBytes((dir / (GetParam() + ".out")).string())) << "script " << GetParam();
 }
 
 INSTANTIATE_TEST_SUITE_P(Scripts, GoldenScript, testing::ValuesIn(Scripts()),

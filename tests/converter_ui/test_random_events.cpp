@@ -2,13 +2,13 @@
 // every page and checks the invariants a person relies on: nothing crashes,
 // every Tag (and, off the Snowtam page, the display) reads back as a number,
 // and no caption shows "nan" or "inf".
+#include "../support/temp_folder.h"
 #include "menu.h"
 #include "number_text.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <random>
 
 namespace {
@@ -98,12 +98,11 @@ TEST(RandomEvents, NoCrashAndNoUnreadableValues)
 {
     const char* env = std::getenv("VEX_RANDOM_EVENTS");
     const int count = env ? std::atoi(env) : 4000;
-    const auto folder = std::filesystem::temp_directory_path() / "vex-random-events";
-    std::filesystem::create_directories(folder);
+    const vex::test::TempFolder folder;
     for (const vex::Regional& r : {vex::Regional{".", ","}, vex::Regional{",", "."}, vex::Regional{",", "\xE2\x80\xAF"}}) {
         std::mt19937 rng(20261217);
         QuietDialogs dialogs;
-        auto menu = std::make_unique<vex::Menu>(dialogs, r, folder.string());
+        auto menu = std::make_unique<vex::Menu>(dialogs, r, folder.path().string());
         menu->Form_Load();
         menu->Form_Activate();
         for (int step = 0; step < count; ++step) {
@@ -114,7 +113,7 @@ TEST(RandomEvents, NoCrashAndNoUnreadableValues)
             }
             RandomEvent(*menu, rng);
             if (menu->Ended()) {
-                menu = std::make_unique<vex::Menu>(dialogs, r, folder.string());
+                menu = std::make_unique<vex::Menu>(dialogs, r, folder.path().string());
                 menu->Form_Load();
                 menu->Form_Activate();
             }
@@ -123,7 +122,6 @@ TEST(RandomEvents, NoCrashAndNoUnreadableValues)
                 return;
         }
     }
-    std::filesystem::remove_all(folder);
 }
 
 } // namespace
