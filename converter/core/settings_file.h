@@ -17,8 +17,8 @@ std::string SettingsFile(const ConverterState& s);
 std::string ReadSetting(const ConverterState& s, const std::string& section, const std::string& key);
 
 // Writes one key of the settings file. A write that fails or is refused
-// (text that would break the file's lines) leaves the file as it was; like
-// the classic call, nobody is told.
+// (text that would break the file's lines) leaves the file as it was and
+// nobody is told: every caller carries on with the values it has.
 void WriteSetting(const ConverterState& s, const std::string& section, const std::string& key,
                   const std::string& value);
 

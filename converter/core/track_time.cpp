@@ -9,7 +9,8 @@ namespace vex {
 
 namespace {
 
-// Kilometres per nautical mile as the page has always used it.
+// Kilometres per nautical mile: the figure the Distance and Speed pages
+// convert with, so a leg reads the same on every page.
 constexpr double kKmPerNm = 1.851999692;
 
 // Rows 6, 5, 4, 7 and 8 against wind-record slots 2 to 6.

@@ -36,7 +36,7 @@ public:
     void LabMEM_Click(int Index);
     void LabDEC_Click();
 
-    // Procedures the Parts of the window share.
+    // Procedures the window's events share.
     void DisplayValue();
     void SetButtonColor(int Index);
     void DisplayTags();
