@@ -94,7 +94,7 @@ std::string DirectoryText(unsigned (*call)(std::string&))
 } // namespace
 
 CSystemFolders::CSystemFolders()
-    : enhanced_(IsExported("shfolder", "SHGetFolderPathA"))
+    : enhanced_(platform::IsLibraryExport("shfolder", "SHGetFolderPathA"))
 {
 }
 
@@ -104,7 +104,7 @@ bool CSystemFolders::Exists(int csidl) const
         std::string buffer(kMaxPath, ' ');
         return platform::FolderPathByCsidl(csidl, kFolderTypeCurrent, buffer) == platform::kShellOk;
     }
-    return IsDirectory(Path(csidl, true, false));
+    return platform::IsDirectoryPath(Path(csidl, true, false));
 }
 
 std::string CSystemFolders::Path(int csidl, bool defaultLocation, bool forceCreation) const
@@ -135,13 +135,6 @@ std::string CSystemFolders::Description(int csidl)
     }
     return "{unknown constant}";
 }
-
-bool CSystemFolders::IsExported(const std::string& library, const std::string& function)
-{
-    return platform::IsLibraryExport(library, function);
-}
-
-bool CSystemFolders::IsDirectory(const std::string& path) { return platform::IsDirectoryPath(path); }
 
 std::string CSystemFolders::TrimNull(const std::string& strZ)
 {

@@ -35,9 +35,6 @@ public:
     static std::string TrimNull(const std::string& strZ);
 
 private:
-    static bool IsExported(const std::string& library, const std::string& function);
-    static bool IsDirectory(const std::string& path);
-
     bool enhanced_;
 };
 
