@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "../support/temp_folder.h"
-#include "scoped_env.h"
+#include "../support/scoped_env.h"
 
 namespace {
 

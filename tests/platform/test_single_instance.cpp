@@ -5,40 +5,21 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <optional>
 
+#include "../support/scoped_env.h"
 #include "../support/temp_folder.h"
 
 namespace {
 
 using vex::platform::SingleInstance;
 using State = vex::platform::SingleInstance::State;
-
-class RuntimeFolder {
-public:
-    explicit RuntimeFolder(const std::string& path)
-    {
-        if (const char* old = std::getenv("XDG_RUNTIME_DIR"))
-            old_ = old;
-        setenv("XDG_RUNTIME_DIR", path.c_str(), 1);
-    }
-    ~RuntimeFolder()
-    {
-        if (old_)
-            setenv("XDG_RUNTIME_DIR", old_->c_str(), 1);
-        else
-            unsetenv("XDG_RUNTIME_DIR");
-    }
-
-private:
-    std::optional<std::string> old_;
-};
+using vex::test::ScopedEnv;
 
 TEST(SingleInstance, OneHolderPerProgramUntilItEnds)
 {
     vex::test::TempFolder dir;
-    RuntimeFolder runtime(dir.path().string());
+    ScopedEnv runtime("XDG_RUNTIME_DIR", dir.path().string());
 
     std::optional<SingleInstance> first(std::in_place, "vexTEST");
     EXPECT_EQ(first->state(), State::Acquired);
@@ -59,7 +40,7 @@ TEST(SingleInstance, OneHolderPerProgramUntilItEnds)
 TEST(SingleInstance, PlantedLinkIsNotFollowed)
 {
     vex::test::TempFolder dir;
-    RuntimeFolder runtime(dir.path().string());
+    ScopedEnv runtime("XDG_RUNTIME_DIR", dir.path().string());
     const std::string target = dir / "victim";
     vex::test::WriteBytes(target, "keep");
     ASSERT_EQ(symlink(target.c_str(), (dir / "vexTEST.lock").c_str()), 0);
@@ -76,24 +57,16 @@ TEST(SingleInstance, WithoutUsableRuntimeFolderTheLockNamesTheUser)
     // each other.
     for (const char* runtimeValue : {"relative/ignored", "/nonexistent/vex-runtime"}) {
         vex::test::TempFolder dir;
-        RuntimeFolder runtime(runtimeValue);
-        const char* oldTmp = std::getenv("TMPDIR");
-        const std::optional<std::string> savedTmp = oldTmp ? std::optional<std::string>(oldTmp) : std::nullopt;
-        setenv("TMPDIR", dir.path().c_str(), 1);
-        {
-            SingleInstance instance("vexTEST");
-            EXPECT_EQ(instance.state(), State::Acquired) << runtimeValue;
-            EXPECT_EQ(instance.path(), dir / ("vexTEST-" + std::to_string(getuid()) + ".lock")) << runtimeValue;
-            struct stat info{};
-            ASSERT_EQ(stat(instance.path().c_str(), &info), 0);
-            EXPECT_EQ(info.st_mode & 0777, 0600u);
-            SingleInstance second("vexTEST");
-            EXPECT_EQ(second.state(), State::HeldByOther) << runtimeValue;
-        }
-        if (savedTmp)
-            setenv("TMPDIR", savedTmp->c_str(), 1);
-        else
-            unsetenv("TMPDIR");
+        ScopedEnv runtime("XDG_RUNTIME_DIR", runtimeValue);
+        ScopedEnv tmp("TMPDIR", dir.path().string());
+        SingleInstance instance("vexTEST");
+        EXPECT_EQ(instance.state(), State::Acquired) << runtimeValue;
+        EXPECT_EQ(instance.path(), dir / ("vexTEST-" + std::to_string(getuid()) + ".lock")) << runtimeValue;
+        struct stat info{};
+        ASSERT_EQ(stat(instance.path().c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, 0600u);
+        SingleInstance second("vexTEST");
+        EXPECT_EQ(second.state(), State::HeldByOther) << runtimeValue;
     }
 }
 
