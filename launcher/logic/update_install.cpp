@@ -120,22 +120,21 @@ void Installer::Run()
 bool Installer::UnpackArchives()
 {
     RemoveStaleStaging(support_);
+    // The pattern matches exactly the names ending in ".zip", in any case.
     for (const std::string& name : ListFolder(support_, "*.zip")) {
-        if (HasSuffixNoCase(name, ".zip")) {
-            currentName_ = name;
-            ui_.SetFileLabel(name);
-            Step(1036);
-            const std::string archive = platform::JoinPath(support_, name);
-            if (UnpackArchive(archive, support_) == UnpackResult::Done) {
-                ui_.ProcessEvents();
-                Step(1037);
-                Unlock(archive);
-                if (!Delete(archive))
-                    return false;
-                touchedFolders_.insert(support_);
-            } else {
-                ui_.Message(MessageIcon::Exclamation, Text(1100), Text(1126));
-            }
+        currentName_ = name;
+        ui_.SetFileLabel(name);
+        Step(1036);
+        const std::string archive = platform::JoinPath(support_, name);
+        if (UnpackArchive(archive, support_) == UnpackResult::Done) {
+            ui_.ProcessEvents();
+            Step(1037);
+            Unlock(archive);
+            if (!Delete(archive))
+                return false;
+            touchedFolders_.insert(support_);
+        } else {
+            ui_.Message(MessageIcon::Exclamation, Text(1100), Text(1126));
         }
         Progress_Move(false, ui_);
     }
