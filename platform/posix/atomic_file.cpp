@@ -33,6 +33,22 @@ bool WriteAll(int fd, const std::string& bytes)
     return true;
 }
 
+// A writer killed between creating its temporary file and the rename leaves
+// that file behind. The next write of the same file removes such leftovers:
+// the name is the target's hidden name with the six characters mkstemp adds.
+void RemoveLeftovers(const std::filesystem::path& folder, const std::string& prefix)
+{
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder.empty() ? fs::path(".") : folder, ec), end; !ec && it != end;
+         it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() == prefix.size() + 6 && name.compare(0, prefix.size(), prefix) == 0 &&
+            it->is_regular_file(ec) && !it->is_symlink(ec))
+            ::unlink(it->path().c_str());
+    }
+}
+
 mode_t DefaultMode()
 {
     const mode_t mask = ::umask(0);
@@ -62,7 +78,9 @@ bool ReplaceFileAtomically(const std::string& path, const std::string& bytes)
     }
 
     const fs::path folder = target.parent_path();
-    std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+    const std::string prefix = "." + target.filename().string() + ".";
+    RemoveLeftovers(folder, prefix);
+    std::string pattern = (folder / (prefix + "XXXXXX")).string();
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     const int fd = ::mkstemp(name.data());

@@ -161,6 +161,24 @@ TEST(WriteProfileFile, ReplacesAtomicallyAndKeepsFileIdentity)
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator{}), 2);
 }
 
+TEST(WriteProfileFile, RemovesTheLeftoverOfAnInterruptedWrite)
+{
+    TempFolder dir;
+    const std::string file = dir / "s.ini";
+    WriteBytes(file, "[S]\r\nk=1\r\n");
+    // What a writer killed before its rename leaves, and names that only
+    // look alike and must stay.
+    WriteBytes(dir / ".s.ini.Ab3xYz", "[S]\r\nk=");
+    WriteBytes(dir / ".s.ini.keep", "other");
+    WriteBytes(dir / ".t.ini.Ab3xYz", "other");
+
+    ASSERT_TRUE(WritePrivateProfileString("S", "k", "2", file));
+    EXPECT_EQ(ReadBytes(file), "[S]\r\nk=2\r\n");
+    EXPECT_FALSE(fs::exists(dir / ".s.ini.Ab3xYz"));
+    EXPECT_TRUE(fs::exists(dir / ".s.ini.keep"));
+    EXPECT_TRUE(fs::exists(dir / ".t.ini.Ab3xYz"));
+}
+
 TEST(WriteProfileFile, FailsWithoutTouchingAnything)
 {
     TempFolder dir;
