@@ -62,8 +62,13 @@ TEST(StartDetached, ReturnsWithoutWaitingAndLeaksNoCloseOnExecDescriptor)
     TempFolder dir;
     const std::string record = dir / "args";
     const std::string program = MakeRecorder(dir, record, 3);
-    const int privateFd = open((dir / "private").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    ASSERT_GE(privateFd, 3);
+    // A descriptor number no shell picks for itself, so the recorder's own
+    // descriptors (its script, saved redirections) cannot be mistaken for it.
+    const int opened = open((dir / "private").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_GE(opened, 3);
+    const int privateFd = fcntl(opened, F_DUPFD_CLOEXEC, 123);
+    close(opened);
+    ASSERT_GE(privateFd, 123);
 
     const auto before = std::chrono::steady_clock::now();
     const auto result = StartDetached(program, {});
