@@ -14,7 +14,7 @@ void PageContext::SetTag(int n, double x)
     s.rows[static_cast<size_t>(n)].tag = NumberText(x, s.regional);
 }
 
-void ResetScratchPad(ConverterState& s)
+void ClearEntry(ConverterState& s)
 {
     if (s.PageIndex == PageSnowtam) {
         s.display.clear();
@@ -26,6 +26,11 @@ void ResetScratchPad(ConverterState& s)
         s.EntryText = "0";
     }
     s.displayFontPt = 18;
+}
+
+void ResetScratchPad(ConverterState& s)
+{
+    ClearEntry(s);
     if (!s.OperatorPressed) {
         s.Accumulator = 0;
         s.PendingOperator = 0;

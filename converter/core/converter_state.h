@@ -76,6 +76,11 @@ struct PageContext {
 // operator was pressed just before.
 void ResetScratchPad(ConverterState& s);
 
+// Empties the entry and the display of the page PageIndex (empty on the
+// Snowtam page, "0" and the decimal symbol elsewhere); the calculator's
+// pending operation is not touched.
+void ClearEntry(ConverterState& s);
+
 // Clears the eight rows of the page shown (captions empty, Tags "0", colours
 // and font sizes back to normal). Unit captions and factors stay.
 void ResetPage(ConverterState& s);

@@ -71,16 +71,10 @@ void Menu::Form_QueryUnload()
 
 void Menu::LabMenu_Click(int Index)
 {
-    if (s_.PageIndex == PageSnowtam && Index != PageSnowtam) {
-        // The Snowtam entry is text, not a number: it must not become the
-        // entry of a number page. The calculator itself is left alone.
-        s_.EnteredValue = 0;
-        s_.EntryText = "0";
-        s_.display = s_.DecimalSymbol;
-        s_.display.insert(s_.display.begin(), '0');
-        s_.displayFontPt = 18;
-    }
+    const bool leavingSnowtam = s_.PageIndex == PageSnowtam && Index != PageSnowtam;
     s_.PageIndex = Index;
+    if (leavingSnowtam)
+        ClearEntry(s_); // the Snowtam text must not become the entry of a number page
     s_.title = PageCatalogue(Index).title;
     PageContext c{s_, dialogs_};
     LoadUnits(c);
