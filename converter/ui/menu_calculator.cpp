@@ -2,7 +2,8 @@
 #include "menu.h"
 
 #include "number_text.h"
-#include "rate_store.h"
+#include "currency_page.h"
+#include "rate_download.h"
 
 #include <cmath>
 

@@ -1,18 +1,10 @@
 #pragma once
+#include "page_ids.h"
+
 #include <array>
 #include <string>
 
 namespace vex {
-
-constexpr int kPageCount = 18;
-constexpr int kRowCount = 8;
-
-enum Page : int {
-    PageWeight = 1, PageFluid, PageSurface, PageSpeed, PageDistance, PageAngle,
-    PageTemperature, PagePressure, PagePower, PageFuelUplift, PageEndurance,
-    PageFuelRange, PageMachAS, PageSnowtam, PageTrackTime, PageWind,
-    PageWindComp, PageCurrency
-};
 
 // One page of the catalogue: its title, the unit caption of each row (an
 // empty caption marks a row the page does not use) and the row factors.

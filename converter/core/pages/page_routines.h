@@ -1,4 +1,5 @@
 #pragma once
+#include "catalogue.h"
 #include "converter_state.h"
 
 namespace vex {

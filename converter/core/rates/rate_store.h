@@ -16,9 +16,4 @@ std::array<float, 9> LoadRates(PageContext& c, long today);
 // The same with today's day number by the local calendar.
 std::array<float, 9> LoadRates(PageContext& c);
 
-// The "Set" button: asks for the own currency's name and code, stores them,
-// offers a download and rebuilds the page; refuses a code that is not three
-// usable characters with "Invalid Currency".
-void SetOwnCurrency(PageContext& c);
-
 } // namespace vex

@@ -1,5 +1,5 @@
 #pragma once
-#include "catalogue.h"
+#include "page_ids.h"
 #include "dialogs.h"
 #include "regional.h"
 
