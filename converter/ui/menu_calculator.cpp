@@ -2,8 +2,6 @@
 #include "menu.h"
 
 #include "number_text.h"
-#include "currency_page.h"
-#include "rate_download.h"
 
 #include <cmath>
 
@@ -11,38 +9,39 @@ namespace vex {
 
 void Menu::LabOP_Click(int Index)
 {
-    if (Index == 2 && s_.EnteredValue == 0) {
+    PressOperator(OperatorOfLabel(Index));
+}
+
+void Menu::Equals()
+{
+    PressOperator(Operator::None);
+}
+
+void Menu::PressOperator(Operator op)
+{
+    Calculator& calc = s_.calc;
+    if (op == Operator::Subtract && s_.EnteredValue == 0) {
         // Not an operator: the start of a negative entry.
         s_.display = "-0" + s_.DecimalSymbol;
         s_.EntryText = "-0";
         return;
     }
-    double value = s_.EnteredValue;
-    switch (s_.PendingOperator) {
-    case 1: value = s_.Accumulator + s_.EnteredValue; break;
-    case 2: value = s_.Accumulator - s_.EnteredValue; break;
-    case 3: value = s_.Accumulator * s_.EnteredValue; break;
-    case 4: value = s_.Accumulator / s_.EnteredValue; break;
-    default: break;
-    }
+    const double value = Apply(calc.PendingOperator, calc.Accumulator, s_.EnteredValue);
     if (!std::isfinite(value)) {
         // A division by zero or an overflow: the calculator stays as it was.
         dialogs_.Beep();
         return;
     }
     s_.EnteredValue = value;
-    s_.OperatorPressed = true;
-    s_.Accumulator = s_.EnteredValue;
-    s_.PendingOperator = Index == 5 ? 4 : Index;
+    calc.OperatorPressed = true;
+    calc.Accumulator = s_.EnteredValue;
+    calc.PendingOperator = op;
     s_.EntryText = NumberText(s_.EnteredValue, s_.regional);
     DisplayValue();
-    amberOperator_ = 0;
-    if (Index >= 1 && Index <= 3)
-        amberOperator_ = Index;
-    else if (Index == 4 || Index == 5)
-        amberOperator_ = 4;
-    else
-        s_.OperatorPressed = false;
+    calc.amber = op;
+    // The result stays in the entry: the digits typed next extend it.
+    if (op == Operator::None)
+        calc.OperatorPressed = false;
 }
 
 void Menu::LabC_Click()
@@ -53,44 +52,30 @@ void Menu::LabC_Click()
 
 void Menu::LabMEM_Click(int Index)
 {
-    if (s_.PageIndex == PageCurrency) {
+    if (Page().memoryButton) {
         PageContext c{s_, dialogs_};
-        switch (Index) {
-        case 0:
-            LabC_Click();
-            DownloadRates(c);
-            break;
-        case 1:
-            LabC_Click();
-            SetOwnCurrency(c);
-            break;
-        case 2:
-            dialogs_.Message(MsgIcon::Information, s_.title,
-                             "Currency Rates are retrieved from Google Finance.\r\rPress the Rates button to download the latest rates...");
-            break;
-        default:
-            break;
-        }
+        Page().memoryButton(c, Index);
         return;
     }
+    Calculator& calc = s_.calc;
     switch (Index) {
     case 0:
-        if (s_.EnteredValue != MemoryValue) {
-            s_.EnteredValue = MemoryValue;
-            s_.EntryText = NumberText(MemoryValue, s_.regional);
+        if (s_.EnteredValue != calc.MemoryValue) {
+            s_.EnteredValue = calc.MemoryValue;
+            s_.EntryText = NumberText(calc.MemoryValue, s_.regional);
         } else {
-            MemoryValue = 0;
+            calc.MemoryValue = 0;
         }
         DisplayValue();
         break;
     case 1:
     case 2: {
-        const double sum = Index == 1 ? MemoryValue + s_.EnteredValue : MemoryValue - s_.EnteredValue;
+        const double sum = Index == 1 ? calc.MemoryValue + s_.EnteredValue : calc.MemoryValue - s_.EnteredValue;
         if (!std::isfinite(sum)) {
             dialogs_.Beep();
             return;
         }
-        MemoryValue = sum;
+        calc.MemoryValue = sum;
         break;
     }
     default:

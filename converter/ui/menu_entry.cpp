@@ -4,7 +4,6 @@
 #include "currency_code.h"
 #include "number_format.h"
 #include "number_text.h"
-#include "page_routines.h"
 
 #include <cmath>
 
@@ -27,24 +26,12 @@ void Menu::Form_KeyPress(int& KeyAscii)
 {
     if (!pageShown_)
         return;
-    if (s_.PageIndex == PageSnowtam) {
-        if (KeyAscii >= 47 && KeyAscii <= 57) {
-            if (CharacterCount(s_.EntryText) >= 8) {
-                KeyAscii = 0;
-                dialogs_.Beep();
-                return;
-            }
-            s_.EntryText += static_cast<char>(KeyAscii);
-            s_.display = s_.EntryText;
-        } else if (KeyAscii == KeyBack) {
-            if (!s_.EntryText.empty()) {
-                s_.EntryText.pop_back();
-                s_.display = s_.EntryText;
-            }
-        }
+    if (s_.entryKind == EntryKind::Text) {
+        PageContext c{s_, dialogs_};
+        Page().textKey(c, KeyAscii);
         return;
     }
-    if (s_.OperatorPressed) {
+    if (s_.calc.OperatorPressed) {
         ResetScratchPad(s_);
         ResetPage(s_);
     }
@@ -77,10 +64,10 @@ void Menu::Form_KeyPress(int& KeyAscii)
             DisplayValue();
         }
         break;
-    case '+': LabOP_Click(1); break;
-    case '-': LabOP_Click(2); break;
-    case '*': case 'X': case 'x': LabOP_Click(3); break;
-    case '/': LabOP_Click(4); break;
+    case '+': PressOperator(Operator::Add); break;
+    case '-': PressOperator(Operator::Subtract); break;
+    case '*': case 'X': case 'x': PressOperator(Operator::Multiply); break;
+    case '/': PressOperator(Operator::Divide); break;
     default: break;
     }
 }
@@ -127,11 +114,11 @@ void Menu::Form_KeyUp(int KeyCode)
 {
     if (pageShown_) {
         if (KeyCode == KeyReturn) {
-            if (s_.PendingOperator >= 1) {
-                LabOP_Click(0);
-            } else if (s_.PageIndex == PageSnowtam) {
+            if (s_.calc.PendingOperator != Operator::None) {
+                Equals();
+            } else if (s_.entryKind == EntryKind::Text) {
                 PageContext c{s_, dialogs_};
-                Convert_Snowtam(c);
+                Page().decode(c);
             }
         } else if (KeyCode == KeyEscape) {
             LabC_Click();
@@ -169,31 +156,34 @@ void Menu::DisplayValue()
 
 void Menu::LabValue_Click(int Index)
 {
-    if (s_.PageIndex == PageSnowtam) {
-        PageContext c{s_, dialogs_};
-        Convert_Snowtam(c);
+    const PageDefinition& page = Page();
+    PageContext c{s_, dialogs_};
+    if (s_.entryKind == EntryKind::Text) {
+        page.decode(c);
         return;
     }
     if (s_.rows[static_cast<size_t>(Index)].unit.empty())
         return;
-    if (s_.PendingOperator > 0) {
-        s_.PendingOperator = 0;
-        LabOP_Click(0);
+    if (s_.calc.PendingOperator != Operator::None) {
+        // The pending operation is dropped: the entry goes in as typed.
+        s_.calc.PendingOperator = Operator::None;
+        Equals();
     }
-    const double r = ParseNumber(s_.rows[static_cast<size_t>(Index)].tag, s_.regional).value_or(0.0);
+    const double r = s_.TagValue(Index);
     if (s_.EnteredValue != 0 && s_.EnteredValue != r) {
-        if (s_.PageIndex == PageFuelUplift && (Index == 7 || Index == 8)) {
+        if (page.resultOnly && page.resultOnly(Index)) {
             dialogs_.Beep();
             return;
         }
-        RunPageRoutine(Index);
+        page.convert(c, Index);
         DisplayTags();
+        ResetScratchPad(s_);
         SetButtonColor(Index);
         return;
     }
     SetButtonColor(Index);
     s_.EntryText = s_.rows[static_cast<size_t>(Index)].tag;
-    s_.EnteredValue = ParseNumber(s_.EntryText, s_.regional).value_or(0.0);
+    s_.EnteredValue = ReadNumberText(s_.EntryText, s_.regional);
     DisplayValue();
 }
 

@@ -1,9 +1,8 @@
-// The window's start, activation, page selection and the page dispatch.
+// The window's start, activation and page selection.
 #include "menu.h"
 
 #include "number_format.h"
 #include "number_text.h"
-#include "page_routines.h"
 
 namespace vex {
 
@@ -71,46 +70,27 @@ void Menu::Form_QueryUnload()
 
 void Menu::LabMenu_Click(int Index)
 {
-    const bool leavingSnowtam = s_.PageIndex == PageSnowtam && Index != PageSnowtam;
-    s_.PageIndex = Index;
-    if (leavingSnowtam)
-        ClearEntry(s_); // the Snowtam text must not become the entry of a number page
-    s_.title = PageCatalogue(Index).title;
+    const PageDefinition& next = PageCatalogue(Index);
+    // The typed text of a text page must not become the entry of a number
+    // page.
+    const bool leavingText = s_.entryKind == EntryKind::Text && next.entry != EntryKind::Text;
+    SelectPage(s_, Index);
+    if (leavingText)
+        ClearEntry(s_);
     PageContext c{s_, dialogs_};
     LoadUnits(c);
     ResetPage(s_);
-    panelsVisible_ = true;
-    memCaptions_ = {"MRC", "M+", "M-"};
-    if (s_.PageIndex == PageSnowtam) {
+    memCaptions_ = {next.memoryCaptions[0], next.memoryCaptions[1], next.memoryCaptions[2]};
+    // A text page has no calculator, memory or digits buttons.
+    panelsVisible_ = next.entry != EntryKind::Text;
+    if (!panelsVisible_)
         ResetScratchPad(s_);
-        panelsVisible_ = false;
-    }
-    if (s_.PageIndex == PageCurrency)
-        memCaptions_ = {"Rates", "Set", "i"};
     pageShown_ = true;
 }
 
 void Menu::LabelMenu_Click()
 {
     pageShown_ = false;
-}
-
-void Menu::RunPageRoutine(int& Index)
-{
-    PageContext c{s_, dialogs_};
-    switch (s_.PageIndex) {
-    case PageSpeed: Convert_Speed(c, Index); break;
-    case PageAngle: Convert_Angle(c, Index); break;
-    case PageTemperature: Convert_Temperature(c, Index); break;
-    case PageFuelUplift: Convert_FuelUplift(c, Index); break;
-    case PageEndurance: Convert_Endurance(c, Index); break;
-    case PageFuelRange: Convert_Range(c, Index); break;
-    case PageMachAS: Convert_MachAS(c, Index); break;
-    case PageTrackTime: Convert_TrackTime(c, Index); break;
-    case PageWind: Convert_WindTriangle(c, Index); break;
-    case PageWindComp: Convert_WindComp(c, Index); break;
-    default: Convert_Standard(c, Index); break;
-    }
 }
 
 } // namespace vex

@@ -67,7 +67,7 @@ void Show(const Menu& m, std::ostream& out)
         << (m.PageShown() ? "shown" : "menu") << "\n";
     out << "display " << EscapeEventText(s.display) << " | " << FontText(s.displayFontPt) << "\n";
     const auto& mem = m.MemoryCaptions();
-    out << "calc mrc=" << (m.MrcAmber() ? "amber" : "white") << " op=" << ops[m.AmberOperator()]
+    out << "calc mrc=" << (m.MrcAmber() ? "amber" : "white") << " op=" << ops[static_cast<int>(m.AmberOperator())]
         << " digits=" << EscapeEventText(m.DigitsCaption()) << " mem=" << EscapeEventText(mem[0]) << ","
         << EscapeEventText(mem[1]) << "," << EscapeEventText(mem[2])
         << " panels=" << (m.PanelsVisible() ? "shown" : "hidden") << "\n";

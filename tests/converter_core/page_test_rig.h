@@ -1,10 +1,19 @@
 #pragma once
 // A page of the converter set up as the window sets it up, with dialogs that
 // record what the person would see, so a page routine can be driven alone.
+#include "angle.h"
 #include "catalogue.h"
 #include "converter_state.h"
 #include "dialogs.h"
-#include "page_routines.h"
+#include "endurance.h"
+#include "fuel_range.h"
+#include "fuel_uplift.h"
+#include "mach_airspeeds.h"
+#include "speed.h"
+#include "temperature.h"
+#include "track_time.h"
+#include "wind_components.h"
+#include "wind_triangle.h"
 
 #include <gtest/gtest.h>
 
@@ -54,8 +63,7 @@ struct PageRig {
         s.regional = regional;
         s.DecimalSymbol = regional.decimal;
         s.Pi = 3.1415927f;
-        s.PageIndex = page;
-        s.title = PageCatalogue(page).title;
+        SelectPage(s, page);
         PageContext c{s, dialogs};
         LoadUnits(c);
         ResetPage(s);

@@ -56,8 +56,7 @@ struct CurrencyRig {
         s.folder = dir.path().string();
         s.regional = regional;
         s.DecimalSymbol = regional.decimal;
-        s.PageIndex = PageCurrency;
-        s.title = PageCatalogue(PageCurrency).title;
+        SelectPage(s, PageCurrency);
     }
     PageContext Context() { return {s, dialogs}; }
     std::string IniPath() const { return dir / "Tech/vexAEROMATE.ini"; }

@@ -18,6 +18,25 @@ TEST(Catalogue, TitlesAndFunctionKeys)
     EXPECT_EQ(vex::FunctionKeyOfPage(vex::PageWindComp), 0);
 }
 
+// The window logic asks the page shown for everything it does differently,
+// so an entry missing its routine would only show when the page is used.
+TEST(Catalogue, EveryPageCarriesWhatItsEntryKindNeeds)
+{
+    EXPECT_EQ(vex::PageCatalogue(0).title, "");
+    for (int p = 1; p <= vex::kPageCount; ++p) {
+        const vex::PageDefinition& page = vex::PageCatalogue(p);
+        if (page.entry == vex::EntryKind::Text) {
+            EXPECT_NE(page.textKey, nullptr) << p;
+            EXPECT_NE(page.decode, nullptr) << p;
+        } else {
+            EXPECT_NE(page.convert, nullptr) << p;
+        }
+        EXPECT_GE(page.renderedRows, 1) << p;
+        EXPECT_LE(page.renderedRows, vex::kRowCount) << p;
+    }
+    EXPECT_EQ(vex::PageCatalogue(vex::PageSnowtam).entry, vex::EntryKind::Text);
+}
+
 TEST(Catalogue, FactorsAsGivenNotRounded)
 {
     struct Case { int page, row; double factor; } cases[] = {

@@ -1,5 +1,5 @@
 #include "day_number.h"
-#include "page_routines.h"
+#include "catalogue.h"
 #include "currency_page.h"
 #include "rate_store.h"
 #include "rate_test_rig.h"

@@ -88,7 +88,7 @@ void CheckInvariants(const vex::Menu& m, int step)
             << "step " << step << " page " << s.PageIndex << " row " << n << " tag " << r.tag;
         ASSERT_FALSE(ShowsNonNumber(r.value)) << "step " << step << " row " << n << " caption " << r.value;
     }
-    if (s.PageIndex != vex::PageSnowtam) {
+    if (s.entryKind == vex::EntryKind::Number) {
         ASSERT_TRUE(vex::ParseNumber(s.display, s.regional).has_value())
             << "step " << step << " page " << s.PageIndex << " display " << s.display;
     }

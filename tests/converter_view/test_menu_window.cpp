@@ -193,8 +193,8 @@ TEST(MenuWindow, HiddenCalculatorButtonsTakeNoClicksOnTheSnowtamPage)
     const QPoint mrc = page.LabMEM[0]->mapTo(h.window.get(), page.LabMEM[0]->rect().center());
     h.ClickAt(divide);
     h.ClickAt(mrc);
-    EXPECT_EQ(h.menu->State().PendingOperator, 0);
-    EXPECT_EQ(h.menu->AmberOperator(), 0);
+    EXPECT_EQ(h.menu->State().calc.PendingOperator, vex::Operator::None);
+    EXPECT_EQ(h.menu->AmberOperator(), vex::Operator::None);
     EXPECT_TRUE(h.dialogs.events.empty());
 
     h.Type("88290533");

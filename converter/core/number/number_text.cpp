@@ -190,6 +190,11 @@ double LeadingNumber(std::string_view text)
     return std::isfinite(v) ? v : 0.0;
 }
 
+double ReadNumberText(std::string_view text, const Regional& r)
+{
+    return ParseNumber(text, r).value_or(0.0);
+}
+
 double CGetal(std::string_view text, const Regional& r)
 {
     if (text.empty())

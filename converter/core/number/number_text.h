@@ -25,7 +25,16 @@ std::optional<double> ParseNumber(std::string_view text, const Regional& r);
 // the first character that cannot continue a number; blanks are skipped.
 double LeadingNumber(std::string_view text);
 
-// A value to a number by the regional rules: 0 for empty or non-numeric text.
+// Reads back a number text: the regional conversion, 0 for a text that is
+// no number. This is how a row's Tag is read everywhere (the page routines,
+// the rendering, a row click and a row taken as the entry).
+double ReadNumberText(std::string_view text, const Regional& r);
+
+// The classic value-to-number rule: 0 for empty or non-numeric text; with
+// "." as decimal symbol the leading-number parse of the text, otherwise the
+// regional conversion. Use it where a value is read by that rule: typed
+// entry text, the Snowtam group's fields, settings values, the Mach page's
+// temperature search. For number text it gives what ReadNumberText gives.
 double CGetal(std::string_view text, const Regional& r);
 
 // The 15 significant decimal digits of |value| and its decimal exponent:

@@ -1,4 +1,6 @@
-#include "page_routines.h"
+#include "angle.h"
+
+#include "degree_sign.h"
 #include "staged_tags.h"
 
 #include <cmath>
@@ -32,6 +34,18 @@ void Convert_Angle(PageContext& c, int& Index)
         return;
     }
     t.CommitTo(c.s);
+}
+
+const PageDefinition& AnglePage()
+{
+    static const PageDefinition page{
+        .title = "Angle",
+        .units = {"", "degrees - " DEGREE_SIGN, "radians - rad", "minutes - '", "gradian - grad", "pi - ||",
+                  "slope - %", "", ""},
+        .functionKey = 6,
+        .convert = Convert_Angle,
+    };
+    return page;
 }
 
 } // namespace vex

@@ -1,4 +1,5 @@
 #pragma once
+#include "converter_state.h"
 #include "page_ids.h"
 
 #include <array>
@@ -6,22 +7,72 @@
 
 namespace vex {
 
-// One page of the catalogue: its title, the unit caption of each row (an
-// empty caption marks a row the page does not use) and the row factors.
-// Index 0 of the arrays is never used; rows are 1 to 8.
+class RowCaptions;
+
+// How a page converts when an entry goes into row Index. It reads
+// EnteredValue and the rows' Tags and writes its results as number text into
+// the Tags; it refuses an entry with a beep or a message box titled with the
+// page title. It does not render rows: the frame does that. Index is the row
+// that received the entry; a routine may change the row to be marked.
+using PageRoutine = void (*)(PageContext& c, int& Index);
+
+// One page: its catalogue entry and what it adds to the frame. Everything a
+// page does differently from the others is found here, so the window logic
+// asks the page shown instead of testing page numbers. Rows are 1 to 8;
+// index 0 of the arrays is never used.
 struct PageDefinition {
     std::string title;
-    std::array<std::string, kRowCount + 1> units;
-    std::array<double, kRowCount + 1> factors;
+    // The unit caption of each row; an empty caption marks a row the page
+    // does not use.
+    std::array<std::string, kRowCount + 1> units{};
+    // The row factors of the factor pages; 0 on pages with a routine of
+    // their own.
+    std::array<double, kRowCount + 1> factors{};
+    // The function key (1 to 12) that opens the page from the menu; 0 none.
+    int functionKey = 0;
+
+    // Number pages: the routine that takes an entry into a row.
+    PageRoutine convert = nullptr;
+    // Rows that show results only: an entry there beeps and nothing happens.
+    bool (*resultOnly)(int row) = nullptr;
+
+    // Text pages: the key rule of the typed text, and the decoding of it
+    // (on Enter and on a click on any row).
+    EntryKind entry = EntryKind::Number;
+    void (*textKey)(PageContext& c, int& KeyAscii) = nullptr;
+    void (*decode)(PageContext& c) = nullptr;
+
+    // The general rendering pass covers rows 1 to renderedRows; the page
+    // sets the captions of any later rows itself.
+    int renderedRows = kRowCount;
+    // The page's own caption rules, applied after the general pass.
+    void (*captions)(RowCaptions& r) = nullptr;
+
+    // Unit captions and factors that come from elsewhere than this entry
+    // (the currency page's rate store); called after the entry's own are
+    // taken.
+    void (*loadUnits)(PageContext& c, std::array<std::string, kRowCount + 1>& units,
+                      std::array<double, kRowCount + 1>& factors) = nullptr;
+    // The memory buttons' captions; with memoryButton set the buttons are
+    // the page's own and the calculator's memory is not touched.
+    std::array<const char*, 3> memoryCaptions{"MRC", "M+", "M-"};
+    void (*memoryButton)(PageContext& c, int Index) = nullptr;
 };
 
-// The catalogue entry of page 1 to 18. The currency page's captions 1 to 7
-// are here; its row 8 and every currency factor come from the rate store.
+// The catalogue entry of page 1 to 18; page 0 is the blank entry of the
+// time before the first page is chosen.
 const PageDefinition& PageCatalogue(int page);
 
 // The function key (1 to 12) that opens a page from the menu, 0 for none.
 int FunctionKeyOfPage(int page);
-// The page that function key 1 to 12 opens.
+// The page that function key 1 to 12 opens, 0 for none.
 int PageOfFunctionKey(int key);
+
+// Makes `page` the page shown: PageIndex, its title and its entry kind.
+void SelectPage(ConverterState& s, int page);
+
+// Sets the unit captions and UnitFactor of the page PageIndex (the currency
+// page asks the rate store, which may first offer a download).
+void LoadUnits(PageContext& c);
 
 } // namespace vex

@@ -1,11 +1,55 @@
 #include "currency_page.h"
 
 #include "currency_code.h"
-#include "page_routines.h"
+#include "factor_pages.h"
 #include "rate_download.h"
+#include "rate_store.h"
 #include "settings_file.h"
 
 namespace vex {
+
+namespace {
+
+// Row 8 is the own currency as stored; the factors are the stored rates.
+// The captions are read before the rates, which may first offer a download.
+void LoadCurrencyUnits(PageContext& c, std::array<std::string, kRowCount + 1>& units,
+                       std::array<double, kRowCount + 1>& factors)
+{
+    ConverterState& s = c.s;
+    units[8] = ReadSetting(s, "Rates", "myCurrName") + " - " + ReadSetting(s, "Rates", "myCurrCode");
+    const std::array<float, 9> rates = LoadRates(c);
+    for (int n = 1; n <= kRowCount; ++n)
+        factors[static_cast<size_t>(n)] = static_cast<double>(rates[static_cast<size_t>(n)]);
+}
+
+// The clear button's work: the entry and the rows.
+void Clear(ConverterState& s)
+{
+    ResetScratchPad(s);
+    ResetPage(s);
+}
+
+void MemoryButton(PageContext& c, int Index)
+{
+    switch (Index) {
+    case 0: // "Rates"
+        Clear(c.s);
+        DownloadRates(c);
+        break;
+    case 1: // "Set"
+        Clear(c.s);
+        SetOwnCurrency(c);
+        break;
+    case 2: // "i"
+        c.PageMessage(MsgIcon::Information,
+                      "Currency Rates are retrieved from Google Finance.\r\rPress the Rates button to download the latest rates...");
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace
 
 void SetOwnCurrency(PageContext& c)
 {
@@ -14,7 +58,6 @@ void SetOwnCurrency(PageContext& c)
     if (!name || name->empty())
         return;
     WriteSetting(s, "Rates", "myCurrName", *name);
-
     const auto code = c.dialogs.Input("myCurrency", "Enter the official 3-character code for my currency : \r\re.g. MXN", "");
     if (!code || !IsUsableCurrencyCode(*code)) {
         c.dialogs.Message(MsgIcon::Critical, "vexAEROMATE", "Invalid Currency");
@@ -24,6 +67,21 @@ void SetOwnCurrency(PageContext& c)
     WriteSetting(s, "Rates", "myCurrCode", s.OwnCurrencyCode);
     DownloadRates(c);
     LoadUnits(c);
+}
+
+const PageDefinition& CurrencyPage()
+{
+    static const PageDefinition page{
+        .title = "Currency",
+        .units = {"", "Australian $ - AUD", "Canadian $ - CAD", "Euro - EUR", "Indian Rupee - INR",
+                  "Japan Yen - JPY", "UK Pound - GBP", "US Dollar - USD", ""},
+        .functionKey = 12,
+        .convert = Convert_Standard,
+        .loadUnits = LoadCurrencyUnits,
+        .memoryCaptions = {"Rates", "Set", "i"},
+        .memoryButton = MemoryButton,
+    };
+    return page;
 }
 
 } // namespace vex

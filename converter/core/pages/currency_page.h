@@ -1,5 +1,5 @@
 #pragma once
-#include "converter_state.h"
+#include "catalogue.h"
 
 namespace vex {
 
@@ -7,5 +7,9 @@ namespace vex {
 // offers a download and rebuilds the page; refuses a code that is not three
 // usable characters with "Invalid Currency".
 void SetOwnCurrency(PageContext& c);
+
+// The currency page: converts by factors, the rates of the rate store; its
+// memory buttons are "Rates", "Set" and "i".
+const PageDefinition& CurrencyPage();
 
 } // namespace vex

@@ -1,8 +1,10 @@
 // Endurance: hours = quantity / flow, or, with the endurance given, the
 // missing quantity or flow solved from it. Row 7 holds decimal hours, row 8
 // minutes; the two always change together.
+#include "endurance.h"
+
 #include "fuel_pairs.h"
-#include "page_routines.h"
+#include "row_captions.h"
 
 namespace vex {
 
@@ -26,21 +28,22 @@ void EnterRow(StagedTags& w, int Index, double EV)
 }
 
 // Computes the endurance from the first complete pair, or solves from the
-// endurance. Every division is by a row tested to be non-zero.
-void Solve(StagedTags& w, int Index)
+// endurance. Every division is by a row tested to be non-zero, so every
+// entry can be taken.
+bool Solve(StagedTags& w, int Index)
 {
     for (int i = 1; i <= 5; i += 2) {
         if (w.T(i) != 0 && w.T(i + 1) != 0) {
             w.Store(7, w.T(i) / w.T(i + 1));
             // The minutes follow the hours as stored, not the exact quotient.
             w.Store(8, w.T(7) * kMinutesPerHour);
-            return;
+            return true;
         }
     }
     if (w.T(7) == 0) {
         if (Index < 7)
             ClearRows(w, 7, 8);
-        return;
+        return true;
     }
     if (w.T(1) != 0) {
         w.Store(2, w.T(1) / w.T(7));
@@ -59,27 +62,32 @@ void Solve(StagedTags& w, int Index)
     } else if (Index < 7) {
         ClearRows(w, 7, 8);
     }
+    return true;
+}
+
+// Row 7 shows its decimal hours as h:mm.
+void Captions(RowCaptions& r)
+{
+    r.HoursMinutes(7);
 }
 
 } // namespace
 
 void Convert_Endurance(PageContext& c, int& Index)
 {
-    const double EV = c.s.EnteredValue;
-    if (EV < 0) {
-        c.Beep();
-        return;
-    }
-    if (Index < 1 || Index > kRowCount)
-        return;
-    StagedTags w(c.s);
-    EnterRow(w, Index, EV);
-    Solve(w, Index);
-    if (!w.Storable()) {
-        c.Beep(); // an overflow: every row stays as it was
-        return;
-    }
-    w.CommitTo(c.s);
+    EnterAndSolve(c, Index, EnterRow, Solve);
+}
+
+const PageDefinition& EndurancePage()
+{
+    static const PageDefinition page{
+        .title = "Endurance",
+        .units = {"", "Fuel Quantity - kg", "Fuel Flow - kg/hr", "Fuel Quantity - L", "Fuel Flow - L/hr",
+                  "Fuel Quantity - USG", "Fuel Flow - USG/hr", "Endurance - h:mm", "Endurance - min"},
+        .convert = Convert_Endurance,
+        .captions = Captions,
+    };
+    return page;
 }
 
 } // namespace vex

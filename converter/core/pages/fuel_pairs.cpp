@@ -39,4 +39,23 @@ void ClearRows(StagedTags& w, int from, int to)
         ClearRow(w, n);
 }
 
+void EnterAndSolve(PageContext& c, int Index, void (*enter)(StagedTags& w, int Index, double EV),
+                   bool (*solve)(StagedTags& w, int Index))
+{
+    const double EV = c.s.EnteredValue;
+    if (EV < 0) {
+        c.Beep();
+        return;
+    }
+    if (Index < 1 || Index > kRowCount)
+        return;
+    StagedTags w(c.s);
+    enter(w, Index, EV);
+    if (!solve(w, Index) || !w.Storable()) {
+        c.Beep(); // an entry the page cannot take, or an overflow
+        return;
+    }
+    w.CommitTo(c.s);
+}
+
 } // namespace vex

@@ -1,4 +1,5 @@
 #pragma once
+#include "converter_state.h"
 #include "staged_tags.h"
 
 namespace vex {
@@ -16,5 +17,13 @@ void EnterQuantityOrFlow(StagedTags& w, int Index, double EV);
 // Stores "0" (not given) in row n, or in rows from to to.
 void ClearRow(StagedTags& w, int n);
 void ClearRows(StagedTags& w, int from, int to);
+
+// The frame that Endurance and Fuel Range share: a negative entry beeps;
+// the entry goes into row Index of a staged copy of the rows (`enter`), the
+// page is solved there (`solve`, false when the entry cannot be taken), and
+// only a solved page whose every result can be stored is written back; any
+// other outcome beeps and leaves every row as it was.
+void EnterAndSolve(PageContext& c, int Index, void (*enter)(StagedTags& w, int Index, double EV),
+                   bool (*solve)(StagedTags& w, int Index));
 
 } // namespace vex

@@ -1,7 +1,8 @@
 // Fuel Range: range (nm) = ground speed (kt) x quantity / flow, or, when the
 // range is entered last, the missing quantity or flow solved from it.
+#include "fuel_range.h"
+
 #include "fuel_pairs.h"
-#include "page_routines.h"
 
 namespace vex {
 
@@ -65,20 +66,18 @@ bool Solve(StagedTags& w, int Index)
 
 void Convert_Range(PageContext& c, int& Index)
 {
-    const double EV = c.s.EnteredValue;
-    if (EV < 0) {
-        c.Beep();
-        return;
-    }
-    if (Index < 1 || Index > kRowCount)
-        return;
-    StagedTags w(c.s);
-    EnterRow(w, Index, EV);
-    if (!Solve(w, Index) || !w.Storable()) {
-        c.Beep(); // no quantity without a ground speed, or an overflow
-        return;
-    }
-    w.CommitTo(c.s);
+    EnterAndSolve(c, Index, EnterRow, Solve);
+}
+
+const PageDefinition& FuelRangePage()
+{
+    static const PageDefinition page{
+        .title = "Fuel Range",
+        .units = {"", "Fuel Quantity - kg", "Fuel Flow - kg/hr", "Fuel Quantity - L", "Fuel Flow - L/hr",
+                  "Fuel Quantity - USG", "Fuel Flow - USG/hr", "Ground Speed - kt", "Range - nm"},
+        .convert = Convert_Range,
+    };
+    return page;
 }
 
 } // namespace vex

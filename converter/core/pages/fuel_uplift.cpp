@@ -1,11 +1,18 @@
+#include "fuel_uplift.h"
+
 #include "fuel_pairs.h"
-#include "page_routines.h"
 
 namespace vex {
 
 namespace {
 
 constexpr double kPoundsPerKilogram = 2.205;
+
+// Rows 7 and 8, the total fuel in each system, are results only.
+bool IsTotalRow(int row)
+{
+    return row == 7 || row == 8;
+}
 
 } // namespace
 
@@ -43,6 +50,19 @@ void Convert_FuelUplift(PageContext& c, int& Index)
     t.CommitTo(c.s);
     if (densityDoubtful)
         c.PageMessage(MsgIcon::Exclamation, "Verify Fuel Density !");
+}
+
+const PageDefinition& FuelUpliftPage()
+{
+    static const PageDefinition page{
+        .title = "Fuel Uplift",
+        .units = {"", "Remaining Fuel - kg", "Remaining Fuel - lbs", "Fuel Uplift - L", "Fuel Uplift - USG",
+                  "Density - kg/L", "Density - lbs/USG", "Total Fuel - kg", "Total Fuel - lbs"},
+        .functionKey = 10,
+        .convert = Convert_FuelUplift,
+        .resultOnly = IsTotalRow,
+    };
+    return page;
 }
 
 } // namespace vex

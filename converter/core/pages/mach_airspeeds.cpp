@@ -1,8 +1,10 @@
 // The Mach and airspeed page: Mach, CAS, EAS and TAS at a pressure altitude,
 // and static against total air temperature through the recovery factor.
+#include "mach_airspeeds.h"
+
 #include "air_data.h"
+#include "degree_sign.h"
 #include "number_text.h"
-#include "page_routines.h"
 
 #include <cmath>
 #include <string>
@@ -63,7 +65,7 @@ public:
 
 private:
     std::string& Tag(int n) { return c_.s.rows[static_cast<size_t>(n)].tag; }
-    double V(int n) const { return c_.TagValue(n); }
+    double V(int n) const { return c_.s.TagValue(n); }
     double Getal(int n) { return CGetal(Tag(n), c_.s.regional); }
 
     bool Put(int n, std::optional<double> x)
@@ -101,7 +103,7 @@ private:
     bool SettleTemperatures()
     {
         const std::string targetText = Tag(Tat);
-        const double target = ParseNumber(targetText, c_.s.regional).value_or(0.0);
+        const double target = ReadNumberText(targetText, c_.s.regional);
         Tag(Sat) = targetText;
         if (V(Cas) > 0 && !Put(Eas, EasFromCas(V(Cas), delta_, A_)))
             return false;
@@ -144,6 +146,17 @@ void Convert_MachAS(PageContext& c, int& Index)
             c.s.rows[static_cast<size_t>(n)].tag = before[static_cast<size_t>(n)];
         c.Beep();
     }
+}
+
+const PageDefinition& MachAirspeedsPage()
+{
+    static const PageDefinition page{
+        .title = "Mach - AS",
+        .units = {"", "Altitude - feet", "Mach - M", "(OAT) SAT - " DEGREE_SIGN "C", "(IAS) CAS - kt",
+                  "(RAT) TAT - " DEGREE_SIGN "C", "EAS - kt", "Recovery Factor - Kr", "TAS - kt"},
+        .convert = Convert_MachAS,
+    };
+    return page;
 }
 
 } // namespace vex

@@ -2,9 +2,9 @@
 // plain-language captions.
 #include "snowtam.h"
 
+#include "currency_code.h"
 #include "number_format.h"
 #include "number_text.h"
-#include "page_routines.h"
 
 #include <utility>
 
@@ -170,6 +170,25 @@ double SnowtamFontPt(std::string_view caption)
     return SplitCharacters(caption).size() > 13 ? 9 : 12;
 }
 
+void Snowtam_KeyPress(PageContext& c, int& KeyAscii)
+{
+    ConverterState& s = c.s;
+    if (KeyAscii >= '/' && KeyAscii <= '9') {
+        if (CharacterCount(s.EntryText) >= 8) {
+            KeyAscii = 0;
+            c.Beep();
+            return;
+        }
+        s.EntryText += static_cast<char>(KeyAscii);
+        s.display = s.EntryText;
+    } else if (KeyAscii == '\b') {
+        if (!s.EntryText.empty()) {
+            s.EntryText.pop_back();
+            s.display = s.EntryText;
+        }
+    }
+}
+
 void Convert_Snowtam(PageContext& c)
 {
     ConverterState& s = c.s;
@@ -184,6 +203,20 @@ void Convert_Snowtam(PageContext& c)
         row.value = (*texts)[static_cast<size_t>(n)];
         row.fontPt = SnowtamFontPt(row.value);
     }
+}
+
+const PageDefinition& SnowtamPage()
+{
+    static const PageDefinition page{
+        .title = "Snowtam",
+        .units = {"", "Runway", "Type of Deposit", "", "Extent of Deposit", "", "Depth of Deposit",
+                  "Brake Coefficient", "Braking Action"},
+        .functionKey = 11,
+        .entry = EntryKind::Text,
+        .textKey = Snowtam_KeyPress,
+        .decode = Convert_Snowtam,
+    };
+    return page;
 }
 
 } // namespace vex

@@ -27,4 +27,16 @@ std::optional<SnowtamTexts> DecodeSnowtam(std::string_view group, const Regional
 // The font size of a Snowtam row caption: small for long texts.
 double SnowtamFontPt(std::string_view caption);
 
+// The Snowtam page's key rule: "0" to "9" and "/" are appended to the typed
+// group up to eight characters (a ninth is swallowed with a beep),
+// Backspace removes the last one; other keys do nothing.
+void Snowtam_KeyPress(PageContext& c, int& KeyAscii);
+
+// Decodes the typed group in EntryText into the rows' captions; a group
+// that is not eight characters is refused with a message.
+void Convert_Snowtam(PageContext& c);
+
+// The Snowtam page: a text entry page without calculator.
+const PageDefinition& SnowtamPage();
+
 } // namespace vex

@@ -1,5 +1,6 @@
+#include "speed.h"
+
 #include "beaufort.h"
-#include "page_routines.h"
 #include "staged_tags.h"
 #include "unit_weight.h"
 
@@ -48,6 +49,21 @@ void Convert_Speed(PageContext& c, int& Index)
     const int force = BeaufortForceOfSpeed(t.T(1));
     s.rows[7].value = std::to_string(force);
     s.rows[8].value = BeaufortName(force);
+}
+
+const PageDefinition& SpeedPage()
+{
+    static const PageDefinition page{
+        .title = "Speed",
+        .units = {"", "kilometer/hour - km/h", "knots - kt", "meter/second - m/s", "miles/hour - mph",
+                  "feet/second - fps", "feet/minute - fpm", "beaufort - bft", "beaufort - scale"},
+        .factors = {0, 1, -1.851999692, 0.27777777778, -1.609343871, 0.911344488, 54.68066929, 0, 0},
+        .functionKey = 4,
+        .convert = Convert_Speed,
+        // Rows 7 and 8 keep the captions Convert_Speed gives them.
+        .renderedRows = 6,
+    };
+    return page;
 }
 
 } // namespace vex

@@ -1,4 +1,6 @@
-#include "page_routines.h"
+#include "temperature.h"
+
+#include "degree_sign.h"
 #include "staged_tags.h"
 
 namespace vex {
@@ -32,6 +34,18 @@ void Convert_Temperature(PageContext& c, int& Index)
         return;
     }
     t.CommitTo(c.s);
+}
+
+const PageDefinition& TemperaturePage()
+{
+    static const PageDefinition page{
+        .title = "Temperature",
+        .units = {"", "celsius - " DEGREE_SIGN "C", "fahrenheit - " DEGREE_SIGN "F", "kelvin - K",
+                  "rankine - " DEGREE_SIGN "R", "", "", "", ""},
+        .functionKey = 7,
+        .convert = Convert_Temperature,
+    };
+    return page;
 }
 
 } // namespace vex

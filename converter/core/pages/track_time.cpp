@@ -1,7 +1,7 @@
-// The Track Time page: distance, elapsed time and ground speed on a leg,
-// with the ground speed (or the TAS) found from the wind.
-#include "number_text.h"
-#include "page_routines.h"
+#include "track_time.h"
+
+#include "degree_sign.h"
+#include "row_captions.h"
 #include "staged_tags.h"
 #include "wind_solver.h"
 
@@ -16,6 +16,14 @@ constexpr double kKmPerNm = 1.851999692;
 // Rows 6, 5, 4, 7 and 8 against wind-record slots 2 to 6.
 constexpr int kRowOfSlot[] = {0, 0, 6, 5, 4, 7, 8};
 
+// The track and the wind direction as directions, the elapsed time as h:mm.
+void Captions(RowCaptions& r)
+{
+    r.ThreeDigits(5);
+    r.ThreeDigits(7);
+    r.HoursMinutes(3);
+}
+
 } // namespace
 
 void Convert_TrackTime(PageContext& c, int& Index)
@@ -28,56 +36,62 @@ void Convert_TrackTime(PageContext& c, int& Index)
     }
     if ((Index == 5 || Index == 7) && !DirectionInRange(c, v))
         return;
-    // A result beyond the range of a double (only calculator-built values
-    // reach it) refuses the whole entry: the page and the wind record stay
-    // as they were, rather than showing a wrong figure.
-    const auto savedRows = s.rows;
-    const auto savedWind = s.WindData;
-    bool overflow = false;
-    auto put = [&](int n, double x) {
-        c.SetTag(n, x);
-        if (!StorableNumberText(x, s.rows[static_cast<size_t>(n)].tag, s.regional))
-            overflow = true;
-    };
+    // The rows and the wind record are worked on as copies: a result beyond
+    // the range of a double (only calculator-built values reach it) refuses
+    // the whole entry, rather than showing a wrong figure.
+    StagedTags t(s);
+    WindRecord wind = s.WindData;
 
     if (Index == 1)
-        put(2, v / kKmPerNm);
+        t.Store(2, v / kKmPerNm);
     else if (Index == 2)
-        put(1, v * kKmPerNm);
-    put(Index, v);
+        t.Store(1, v * kKmPerNm);
+    t.Store(Index, v);
 
     // The heading is never given here, so the wind solve finds either the
     // TAS (from the ground speed) or the ground speed (from the TAS).
-    s.WindData[1] = NoValue;
+    wind[1] = NoValue;
     for (int slot = 2; slot <= 6; ++slot) {
-        const double x = c.TagValue(kRowOfSlot[slot]);
-        s.WindData[static_cast<size_t>(slot)] = x > 0 ? ToSingle(x) : NoValue;
+        const double x = t.T(kRowOfSlot[slot]);
+        wind[static_cast<size_t>(slot)] = x > 0 ? ToSingle(x) : NoValue;
     }
     bool solved = false;
-    WindT_Calculate(s.WindData, s.Pi, solved);
+    WindT_Calculate(wind, s.Pi, solved);
     if (solved)
         for (int slot = 2; slot <= 6; ++slot)
-            s.rows[static_cast<size_t>(kRowOfSlot[slot])].tag =
-                NumberTextSingle(s.WindData[static_cast<size_t>(slot)], s.regional);
+            t.StoreSingle(kRowOfSlot[slot], wind[static_cast<size_t>(slot)]);
 
-    const double distance = c.TagValue(2);
-    const double time = c.TagValue(3);
-    const double speed = c.TagValue(4);
+    const double distance = t.T(2);
+    const double time = t.T(3);
+    const double speed = t.T(4);
     if (distance > 0) {
         if (speed > 0)
-            put(3, distance / speed);
+            t.Store(3, distance / speed);
         else if (time > 0)
-            put(4, distance / time);
+            t.Store(4, distance / time);
     } else if (speed > 0 && time > 0) {
         const double nm = speed * time;
-        put(2, nm);
-        put(1, nm * kKmPerNm);
+        t.Store(2, nm);
+        t.Store(1, nm * kKmPerNm);
     }
-    if (overflow) {
-        s.rows = savedRows;
-        s.WindData = savedWind;
+    if (!t.Storable()) {
         c.Beep();
+        return;
     }
+    t.CommitTo(s);
+    s.WindData = wind;
+}
+
+const PageDefinition& TrackTimePage()
+{
+    static const PageDefinition page{
+        .title = "Track Time",
+        .units = {"", "Distance - km", "Distance - nm", "Elapse Time - h:mm", "Ground Speed - kt",
+                  "Track (Course) - " DEGREE_SIGN, "TAS - kt", "Wind Direction - " DEGREE_SIGN, "Wind Speed - kt"},
+        .convert = Convert_TrackTime,
+        .captions = Captions,
+    };
+    return page;
 }
 
 } // namespace vex

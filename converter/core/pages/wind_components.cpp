@@ -1,10 +1,26 @@
-// The Wind Comp page: a wind split along and across a runway.
-#include "page_routines.h"
+#include "wind_components.h"
+
+#include "degree_sign.h"
+#include "row_captions.h"
 #include "wind_solver.h"
 
 #include <cmath>
 
 namespace vex {
+
+namespace {
+
+// Wind direction and runway heading as directions; the axis wind tail or
+// head, the cross wind from the right or the left.
+void Captions(RowCaptions& r)
+{
+    r.ThreeDigits(1);
+    r.ThreeDigits(3);
+    r.SideLetter(6, "T", "H");
+    r.SideLetter(8, "R", "L");
+}
+
+} // namespace
 
 void Convert_WindComp(PageContext& c, int& Index)
 {
@@ -12,7 +28,7 @@ void Convert_WindComp(PageContext& c, int& Index)
     if (!TakeWindEntry(c, Index, Index == 1 || Index == 3, 6, 8))
         return;
 
-    const double wd = c.TagValue(1), wv = c.TagValue(2), rwy = c.TagValue(3);
+    const double wd = s.TagValue(1), wv = s.TagValue(2), rwy = s.TagValue(3);
     if (wd > 0 && wv > 0 && rwy > 0) {
         // Multiplied by the single-precision Pi before the division, so a
         // wind straight across leaves a trace of axis wind.
@@ -20,6 +36,18 @@ void Convert_WindComp(PageContext& c, int& Index)
         c.SetTag(6, -wv * std::cos(angle)); // negative: head wind
         c.SetTag(8, -wv * std::sin(angle)); // positive: from the right
     }
+}
+
+const PageDefinition& WindComponentsPage()
+{
+    static const PageDefinition page{
+        .title = "Wind Comp",
+        .units = {"", "Wind Direction - " DEGREE_SIGN, "Wind Velocity - kt", "RWY heading - " DEGREE_SIGN, "", "",
+                  "Axis Wind - kt", "", "Cross Wind - kt"},
+        .convert = Convert_WindComp,
+        .captions = Captions,
+    };
+    return page;
 }
 
 } // namespace vex

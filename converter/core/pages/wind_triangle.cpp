@@ -1,7 +1,8 @@
-// The Wind page: heading, TAS, course, ground speed and wind, with drift and
-// wind component, solved from whichever rows hold a value.
+#include "wind_triangle.h"
+
+#include "degree_sign.h"
 #include "number_text.h"
-#include "page_routines.h"
+#include "row_captions.h"
 #include "wind_solver.h"
 
 namespace vex {
@@ -10,6 +11,17 @@ namespace {
 
 bool IsDirectionRow(int n) { return n == 1 || n == 3 || n == 5; }
 
+// Heading, course and wind direction as directions; the drift right or
+// left, the wind component tail or head.
+void Captions(RowCaptions& r)
+{
+    r.ThreeDigits(1);
+    r.ThreeDigits(3);
+    r.ThreeDigits(5);
+    r.SideLetter(7, "R", "L");
+    r.SideLetter(8, "T", "H");
+}
+
 } // namespace
 
 void Convert_WindTriangle(PageContext& c, int& Index)
@@ -17,9 +29,8 @@ void Convert_WindTriangle(PageContext& c, int& Index)
     ConverterState& s = c.s;
     if (!TakeWindEntry(c, Index, IsDirectionRow(Index), 7, 8))
         return;
-
     for (int n = 1; n <= 6; ++n) {
-        const double x = c.TagValue(n);
+        const double x = s.TagValue(n);
         s.WindData[static_cast<size_t>(n)] = x > 0 ? ToSingle(x) : NoValue;
     }
     bool solved = false;
@@ -28,6 +39,18 @@ void Convert_WindTriangle(PageContext& c, int& Index)
         return;
     for (int n = 1; n <= 8; ++n)
         s.rows[static_cast<size_t>(n)].tag = NumberTextSingle(s.WindData[static_cast<size_t>(n)], s.regional);
+}
+
+const PageDefinition& WindTrianglePage()
+{
+    static const PageDefinition page{
+        .title = "Wind",
+        .units = {"", "Heading - " DEGREE_SIGN, "TAS - kt", "Course - " DEGREE_SIGN, "Ground Speed - kt",
+                  "Wind Direction - " DEGREE_SIGN, "Wind Velocity - kt", "Drift - " DEGREE_SIGN, "Wind Comp. - kt"},
+        .convert = Convert_WindTriangle,
+        .captions = Captions,
+    };
+    return page;
 }
 
 } // namespace vex

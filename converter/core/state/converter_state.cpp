@@ -4,9 +4,9 @@
 
 namespace vex {
 
-double PageContext::TagValue(int n) const
+double ConverterState::TagValue(int n) const
 {
-    return ParseNumber(s.rows[static_cast<size_t>(n)].tag, s.regional).value_or(0.0);
+    return ReadNumberText(rows[static_cast<size_t>(n)].tag, regional);
 }
 
 void PageContext::SetTag(int n, double x)
@@ -16,7 +16,7 @@ void PageContext::SetTag(int n, double x)
 
 void ClearEntry(ConverterState& s)
 {
-    if (s.PageIndex == PageSnowtam) {
+    if (s.entryKind == EntryKind::Text) {
         s.display.clear();
         s.EnteredValue = 0;
         s.EntryText.clear();
@@ -31,11 +31,12 @@ void ClearEntry(ConverterState& s)
 void ResetScratchPad(ConverterState& s)
 {
     ClearEntry(s);
-    if (!s.OperatorPressed) {
-        s.Accumulator = 0;
-        s.PendingOperator = 0;
+    Calculator& calc = s.calc;
+    if (!calc.OperatorPressed) {
+        calc.Accumulator = 0;
+        calc.PendingOperator = Operator::None;
     } else {
-        s.OperatorPressed = false;
+        calc.OperatorPressed = false;
     }
 }
 

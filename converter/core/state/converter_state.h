@@ -1,4 +1,5 @@
 #pragma once
+#include "calculator.h"
 #include "page_ids.h"
 #include "dialogs.h"
 #include "regional.h"
@@ -22,6 +23,10 @@ struct Row {
     RowColour colour = RowColour::Normal;
 };
 
+// What the entry of a page is: a number built by the digit keys and the
+// calculator, or typed text that the page decodes (the Snowtam group).
+enum class EntryKind { Number, Text };
+
 // The converter's module-wide state: the entry, the page shown with its rows
 // and factors, the regional symbols, the calculator, and the display.
 struct ConverterState {
@@ -30,14 +35,17 @@ struct ConverterState {
     std::string DecimalSymbol = ".";
     float Pi = 0;
     int PageIndex = 0;
-    double Accumulator = 0;
-    int PendingOperator = 0;
-    bool OperatorPressed = false;
+    // The entry kind of the page PageIndex, from its catalogue entry.
+    EntryKind entryKind = EntryKind::Number;
+    Calculator calc;
 
     Regional regional;
 
     // The rows of the page shown; index 0 is never used.
     std::array<Row, kRowCount + 1> rows{};
+    // The value of row n as every reader takes it: its Tag read back as
+    // number text (0 when the text is no number).
+    double TagValue(int n) const;
     std::array<double, kRowCount + 1> UnitFactor{};
     // The page title as the title label shows it.
     std::string title;
@@ -63,8 +71,6 @@ struct PageContext {
     ConverterState& s;
     Dialogs& dialogs;
 
-    // The regional conversion of row n's Tag; 0 when it cannot be read.
-    double TagValue(int n) const;
     // Stores x as number text in row n's Tag.
     void SetTag(int n, double x);
     void Beep() { dialogs.Beep(); }
@@ -76,9 +82,9 @@ struct PageContext {
 // operator was pressed just before.
 void ResetScratchPad(ConverterState& s);
 
-// Empties the entry and the display of the page PageIndex (empty on the
-// Snowtam page, "0" and the decimal symbol elsewhere); the calculator's
-// pending operation is not touched.
+// Empties the entry and the display of the page shown (empty on a text
+// page, "0" and the decimal symbol elsewhere); the calculator's pending
+// operation is not touched.
 void ClearEntry(ConverterState& s);
 
 // Clears the eight rows of the page shown (captions empty, Tags "0", colours

@@ -20,13 +20,21 @@ StagedTags::StagedTags(const ConverterState& s) : regional_(s.regional)
 
 double StagedTags::T(int n) const
 {
-    return ParseNumber(tags_[static_cast<size_t>(n)], regional_).value_or(0.0);
+    return ReadNumberText(tags_[static_cast<size_t>(n)], regional_);
 }
 
 void StagedTags::Store(int n, double x)
 {
     std::string text = NumberText(x, regional_);
     if (!StorableNumberText(x, text, regional_))
+        storable_ = false;
+    tags_[static_cast<size_t>(n)] = std::move(text);
+}
+
+void StagedTags::StoreSingle(int n, float x)
+{
+    std::string text = NumberTextSingle(x, regional_);
+    if (!StorableNumberText(static_cast<double>(x), text, regional_))
         storable_ = false;
     tags_[static_cast<size_t>(n)] = std::move(text);
 }

@@ -19,10 +19,12 @@ class StagedTags {
 public:
     explicit StagedTags(const ConverterState& s);
 
-    // The regional conversion of row n's staged Tag; 0 when unreadable.
+    // Row n's staged Tag read back as number text (0 when unreadable).
     double T(int n) const;
     // Stages x as number text for row n.
     void Store(int n, double x);
+    // Stages a single-precision x as its own number text (7 digits).
+    void StoreSingle(int n, float x);
     // False once any stored value could not be kept as number text.
     bool Storable() const { return storable_; }
     // Writes every staged Tag into the rows.

@@ -104,11 +104,9 @@ void MenuWindow::Refresh()
     SetTextColour(page_.LabMEM[0], menu_.MrcAmber() ? kAmber : kButtonWhite);
     page_.LabDEC->setText(Text(menu_.DigitsCaption()));
 
-    const int amber = menu_.AmberOperator();
-    for (int n = 1; n <= 5; ++n) {
-        const int op = n == 5 ? 4 : n;
-        SetTextColour(page_.LabOP[static_cast<size_t>(n)], op == amber ? kAmber : kButtonWhite);
-    }
+    const Operator amber = menu_.AmberOperator();
+    for (int n = 1; n <= 5; ++n)
+        SetTextColour(page_.LabOP[static_cast<size_t>(n)], OperatorOfLabel(n) == amber ? kAmber : kButtonWhite);
 
     for (int n = 1; n <= kRowCount; ++n) {
         const Row& row = s.rows[static_cast<size_t>(n)];
