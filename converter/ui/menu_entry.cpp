@@ -43,8 +43,10 @@ void Menu::Form_KeyPress(int& KeyAscii)
         break;
     case ',': case '.':
         // An exponent text takes no decimal symbol behind its exponent.
-        if (!Contains(s_.EntryText, dec) && s_.EntryText.find_first_of("eE") == std::string::npos)
+        if (!Contains(s_.EntryText, dec) && s_.EntryText.find_first_of("eE") == std::string::npos) {
             s_.EntryText += dec;
+            s_.EntryTyped = true;
+        }
         break;
     case KeyBack:
         if (!s_.EntryText.empty()) {
@@ -107,6 +109,7 @@ void Menu::DigitKey(int digit)
         // A negative entry keeps its sign while its value is still zero.
         s_.EntryText = (negative && magnitude == 0) ? "-0" : NumberText(s_.EnteredValue, s_.regional);
     }
+    s_.EntryTyped = true;
     DisplayValue();
 }
 
@@ -169,8 +172,10 @@ void Menu::LabValue_Click(int Index)
         s_.calc.PendingOperator = Operator::None;
         Equals();
     }
+    // A typed entry goes into the row, also a 0 or the row's own value; an
+    // empty entry, or a value taken from a row, selects the row.
     const double r = s_.TagValue(Index);
-    if (s_.EnteredValue != 0 && s_.EnteredValue != r) {
+    if (s_.EntryTyped || (s_.EnteredValue != 0 && s_.EnteredValue != r)) {
         if (page.resultOnly && page.resultOnly(Index)) {
             dialogs_.Beep();
             return;
@@ -184,6 +189,7 @@ void Menu::LabValue_Click(int Index)
     SetButtonColor(Index);
     s_.EntryText = s_.rows[static_cast<size_t>(Index)].tag;
     s_.EnteredValue = ReadNumberText(s_.EntryText, s_.regional);
+    s_.EntryTyped = false;
     DisplayValue();
 }
 

@@ -61,6 +61,9 @@ void Menu::Form_Activate()
     s_.DecimalSymbol = SecondCharacter(NumberText(4.0 / 3.0, r));
     s_.display = "0" + s_.DecimalSymbol;
     s_.Pi = 3.1415927f;
+    // The digits button's design-time caption is "0,00" in every locale;
+    // from here on it shows two decimals in the regional form.
+    decCaption_ = FormatNumber(0, "0.00", r);
 }
 
 void Menu::Form_QueryUnload()

@@ -53,8 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
         HubCase{T, 3, 0.5, {"-272.65", "-458.77", "0.5", "0.900000000000034"}},
         HubCase{T, 4, 540, {"26.85", "80.33", "300", "540"}},
         HubCase{T, 2, -459.67, {"-273.15", "-459.67", "0", "5.6843418860808E-14"}},
-        // Below absolute zero is accepted from the Celsius row.
-        HubCase{T, 1, -300, {"-300", "-508", "-26.85", "-48.33"}},
+        HubCase{T, 1, -273.15, {"-273.15", "-459.67", "0", "5.6843418860808E-14"}},
         // Pi is 3.1415927 in single precision: 1 rad is 57.2957779 degrees.
         HubCase{A, 2, 1,
                 {"57.295777918682", "0.999999999999999", "3437.74667512092", "63.6619754652022",
@@ -63,9 +62,9 @@ INSTANTIATE_TEST_SUITE_P(
         HubCase{A, 6, 100,
                 {"44.999998747761", "0.785398163397449", "2699.99992486566", "49.9999986086233",
                  "0.249999993043117", "100"}},
-        // The slope is taken just past the tangent's pole.
-        HubCase{A, 1, 90, {"90", "1.57079637050629", "5400", "100", "0.5", "-2287733242.88565"}},
-        HubCase{A, 4, 100, {"90", "1.57079637050629", "5400", "100", "0.5", "-2287733242.88565"}},
+        // A vertical has no slope: row 6 stays empty.
+        HubCase{A, 1, 90, {"90", "1.57079637050629", "5400", "100", "0.5", "0"}},
+        HubCase{A, 4, 100, {"90", "1.57079637050629", "5400", "100", "0.5", "0"}},
         HubCase{A, 5, 1, {"180", "3.14159274101257", "10800", "200", "1", "8.74227800037251E-06"}},
         HubCase{A, 3, 90,
                 {"1.5", "0.0261799395084381", "90", "1.66666666666667", "0.00833333333333333",
@@ -74,15 +73,54 @@ INSTANTIATE_TEST_SUITE_P(
                 {"-30", "-0.523598790168762", "-1800", "-33.3333333333333", "-0.166666666666667",
                  "-57.735028861691"}}));
 
-TEST(Temperature, AbsoluteScalesRefuseNegativeEntries)
+// Every scale refuses a value below absolute zero with a beep and no row
+// changed; absolute zero itself converts.
+TEST(Temperature, NothingBelowAbsoluteZero)
 {
-    for (int row : {3, 4}) {
+    const struct {
+        int row;
+        double entry;
+        bool refused;
+    } cases[] = {
+        {1, -273.15, false}, {1, -273.16, true}, {1, -300, true},
+        {2, -459.67, false}, {2, -459.68, true}, {2, -1000, true},
+        {3, 0.5, false},     {3, -1, true},
+        {4, 0.5, false},     {4, -0.01, true},
+    };
+    for (const auto& k : cases) {
         PageRig rig(T);
         rig.Enter<vex::Convert_Temperature>(1, 20);
         const auto before = rig.Tags();
-        rig.Enter<vex::Convert_Temperature>(row, -1);
-        EXPECT_EQ(rig.Tags(), before) << "row " << row;
-        EXPECT_EQ(rig.dialogs.events, std::vector<std::string>{"beep"}) << "row " << row;
+        rig.Enter<vex::Convert_Temperature>(k.row, k.entry);
+        if (k.refused) {
+            EXPECT_EQ(rig.Tags(), before) << "row " << k.row << " entry " << k.entry;
+            EXPECT_EQ(rig.dialogs.events, std::vector<std::string>{"beep"}) << "row " << k.row << " entry " << k.entry;
+        } else {
+            EXPECT_NE(rig.Tag(1), before[1]) << "row " << k.row << " entry " << k.entry;
+            EXPECT_TRUE(rig.dialogs.events.empty()) << "row " << k.row << " entry " << k.entry;
+        }
+    }
+}
+
+// Within 1E-9 of an odd multiple of 90 degrees the slope row holds 0 (shown
+// empty), whichever row took the angle; everywhere else the tangent stands.
+TEST(Angle, VerticalsHaveNoSlope)
+{
+    const struct {
+        int row;
+        double entry;
+        const char* slope;
+    } cases[] = {
+        {1, 90, "0"},     {1, 270, "0"},   {1, -90, "0"},  {1, 450, "0"},
+        {4, 100, "0"},    {4, 300, "0"},   {5, 0.5, "0"},  {3, 5400, "0"},
+        {1, 180, "8.74227800037251E-06"}, {1, 45, "100.000004371139"},
+        {1, 89.99, "573101.305337896"}, {1, 90.0000000001, "0"},  {1, -30, "-57.735028861691"},
+    };
+    for (const auto& k : cases) {
+        PageRig rig(A);
+        rig.Enter<vex::Convert_Angle>(k.row, k.entry);
+        EXPECT_EQ(rig.Tag(6), k.slope) << "row " << k.row << " entry " << k.entry;
+        EXPECT_TRUE(rig.dialogs.events.empty());
     }
 }
 
@@ -105,7 +143,7 @@ TEST(HubPages, UnstorableResultsChangeNoRow)
         double entry;
     } cases[] = {
         {T, 1, 1e308},   // x 9 overflows
-        {T, 2, -1e308},  // x 5 overflows
+        {T, 2, 1e308},   // x 5 overflows
         {T, 1, DBL_MAX}, // its 15-digit text lies beyond the double range
         {A, 2, 1e308},   // / Pi x 180 overflows
         {A, 1, 1e307},   // x 60 overflows

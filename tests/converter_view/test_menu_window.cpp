@@ -173,7 +173,7 @@ TEST(MenuWindow, CalculatorButtonsWorkWithTheMouse)
     h.Click(h.Page().LabC);
     h.Type("3");
     h.Click(h.Page().LabValue[3]);
-    EXPECT_EQ(h.Page().LabDEC->text(), QStringLiteral("0,00"));
+    EXPECT_EQ(h.Page().LabDEC->text(), QStringLiteral("0.00")); // regional from activation on
     EXPECT_EQ(h.RowValue(3), QStringLiteral("3.00"));
     h.Click(h.Page().LabDEC);
     EXPECT_EQ(h.Page().LabDEC->text(), QStringLiteral("0...."));

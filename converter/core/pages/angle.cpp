@@ -7,9 +7,21 @@
 
 namespace vex {
 
+namespace {
+
+// A vertical line (90 degrees, 270, -90, 450, ...) has no slope. The
+// tangent would be taken just past its pole with the single-precision Pi
+// and give some -2.3E+09 %; the row stays empty instead.
+bool IsVertical(double degrees)
+{
+    return std::fabs(std::fmod(std::fabs(degrees), 180) - 90) <= 1e-9;
+}
+
+} // namespace
+
 // Row 1 (degrees) is the hub, as on the Temperature page. Every formula uses
 // the single-precision Pi widened to double, never a double-precision pi,
-// so 1 rad reads 57.2957779 degrees and 90 degrees has a finite slope.
+// so 1 rad reads 57.2957779 degrees and 180 degrees a slope of 8.74E-06 %.
 void Convert_Angle(PageContext& c, int& Index)
 {
     const double ev = c.s.EnteredValue;
@@ -28,7 +40,8 @@ void Convert_Angle(PageContext& c, int& Index)
     t.Store(3, t.T(1) * 60);
     t.Store(4, t.T(1) / 360 * 400);
     t.Store(5, t.T(1) / 180);
-    t.Store(6, std::tan(t.T(1) / 180 * pi) * 100);
+    const double d = t.T(1);
+    t.Store(6, IsVertical(d) ? 0 : std::tan(d / 180 * pi) * 100);
     if (!t.Storable()) {
         c.Beep();
         return;

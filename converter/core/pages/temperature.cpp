@@ -3,7 +3,25 @@
 #include "degree_sign.h"
 #include "staged_tags.h"
 
+#include <limits>
+
 namespace vex {
+
+namespace {
+
+// Absolute zero on the scale of row 1 to 4.
+double LowestOfRow(int row)
+{
+    switch (row) {
+    case 1: return -273.15;
+    case 2: return -459.67;
+    case 3:
+    case 4: return 0;
+    default: return -std::numeric_limits<double>::infinity();
+    }
+}
+
+} // namespace
 
 // Row 1 (Celsius) is the hub: the entry goes there first, and every other
 // scale is computed from the number read back from row 1's text. The
@@ -12,18 +30,17 @@ void Convert_Temperature(PageContext& c, int& Index)
 {
     const double ev = c.s.EnteredValue;
     StagedTags t(c.s);
+    // No scale takes a value below absolute zero: -273.15 degrees Celsius,
+    // -459.67 degrees Fahrenheit, 0 kelvin and 0 degrees Rankine.
+    if (ev < LowestOfRow(Index)) {
+        c.Beep();
+        return;
+    }
     switch (Index) {
     case 1: t.Store(1, ev); break;
     case 2: t.Store(1, (ev - 32) * 5 / 9); break;
-    case 3:
-    case 4:
-        // Only the absolute scales refuse values below their zero.
-        if (ev < 0) {
-            c.Beep();
-            return;
-        }
-        t.Store(1, Index == 3 ? ev - 273.15 : (ev - 491.67) * 5 / 9);
-        break;
+    case 3: t.Store(1, ev - 273.15); break;
+    case 4: t.Store(1, (ev - 491.67) * 5 / 9); break;
     default: break;
     }
     t.Store(2, t.T(1) * 9 / 5 + 32);

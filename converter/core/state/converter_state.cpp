@@ -26,6 +26,7 @@ void ClearEntry(ConverterState& s)
         s.EntryText = "0";
     }
     s.displayFontPt = 18;
+    s.EntryTyped = false;
 }
 
 void ResetScratchPad(ConverterState& s)

@@ -32,6 +32,11 @@ enum class EntryKind { Number, Text };
 struct ConverterState {
     double EnteredValue = 0;
     std::string EntryText;
+    // The entry was typed on a number page (a digit key, or the decimal key
+    // adding the decimal symbol) rather than taken from a row; a typed entry
+    // goes into a row even when it is 0 or equals the row's value. Cleared
+    // with the entry and when a row's value becomes the entry.
+    bool EntryTyped = false;
     std::string DecimalSymbol = ".";
     float Pi = 0;
     int PageIndex = 0;
