@@ -1,31 +1,6 @@
 #include "factor_pages.h"
 
-#include "unit_weight.h"
-
-#include <cmath>
-
 namespace vex {
-
-void Convert_Standard(PageContext& c, int& Index)
-{
-    ConverterState& s = c.s;
-    if (s.EnteredValue < 0) {
-        c.Beep();
-        return;
-    }
-    const double q = s.EnteredValue / UnitWeight(s.UnitFactor[static_cast<size_t>(Index)]);
-    std::array<double, kRowCount + 1> out{};
-    for (int n = 1; n <= kRowCount; ++n) {
-        out[static_cast<size_t>(n)] = q * UnitWeight(s.UnitFactor[static_cast<size_t>(n)]);
-        if (!s.rows[static_cast<size_t>(n)].unit.empty() && !std::isfinite(out[static_cast<size_t>(n)])) {
-            c.Beep(); // an overflow: keep every row as it was
-            return;
-        }
-    }
-    for (int n = 1; n <= kRowCount; ++n)
-        if (!s.rows[static_cast<size_t>(n)].unit.empty())
-            c.SetTag(n, out[static_cast<size_t>(n)]);
-}
 
 // Factors are given exactly as the unit tables have them, not rounded: 2205
 // pounds to the metric ton, -1.851999692 for the nautical mile.
