@@ -128,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {{1, "100"}, {2, "212"}, {3, "373.15"}, {4, "671.67"}}, "212.", 2},
         EntryCase{"ClearedZeroSelects", "page 7\ntype 0\nclear\nrow 1", {}, {}, "0.", 1},
         EntryCase{"FuelTotalsStillTakeNoEntry", "page 10\ntype 0\nrow 7", {"beep"}, {}, "0.", 0}),
-    [](const testing::TestParamInfo<EntryCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<EntryCase>& c) { return std::string(c.param.name); });
 
 // The digits button shows two decimals in the regional form from start-up
 // on; the cycle through all decimals and none comes back to the same form.
