@@ -52,8 +52,8 @@ private:
         if (!path.empty())
             platform::MakeWritable(Resolve(path));
     }
-    void Step(int message) { ui_.SetStepLabel(Text(message)); }
-    std::string Text(int message) const { return ResText(message, state_.LanguageOffset); }
+    void Step(TextId message) { ui_.SetStepLabel(Text(message)); }
+    std::string Text(TextId message) const { return ResText(message, state_.LanguageOffset); }
     bool Fail(const FileError& error);
 
     LauncherState& state_;
@@ -124,17 +124,17 @@ bool Installer::UnpackArchives()
     for (const std::string& name : ListFolder(support_, "*.zip")) {
         currentName_ = name;
         ui_.SetFileLabel(name);
-        Step(1036);
+        Step(TextId::ExtractingArchive);
         const std::string archive = platform::JoinPath(support_, name);
         if (UnpackArchive(archive, support_) == UnpackResult::Done) {
             ui_.ProcessEvents();
-            Step(1037);
+            Step(TextId::DeletingArchive);
             Unlock(archive);
             if (!Delete(archive))
                 return false;
             touchedFolders_.insert(support_);
         } else {
-            ui_.Message(MessageIcon::Exclamation, Text(1100), Text(1126));
+            ui_.Message(MessageIcon::Exclamation, Text(TextId::ErrorTitle), Text(TextId::ArchiveCannotBeExtracted));
         }
         Progress_Move(false, ui_);
     }
@@ -157,7 +157,7 @@ bool Installer::PlaceFile(const std::string& name)
     systemFlag_ = false;
     currentName_ = name;
     ui_.SetFileLabel(name + " ");
-    Step(1009);
+    Step(TextId::DeterminePath);
 
     const Destination destination = RouteFile(name);
     if (destination == Destination::Skip)
@@ -171,13 +171,13 @@ bool Installer::PlaceFile(const std::string& name)
     if (!target.empty() && copies_.HasTarget(Resolve(target)) && !CommitCopies())
         return false;
 
-    Step(1008);
+    Step(TextId::RegisteringFileDate);
     const std::string source = platform::JoinPath(support_, name);
     if (const std::int64_t stamp = FileStamp(source); stamp > newestStamp_)
         newestStamp_ = stamp;
 
     if (!systemFlag_) {
-        Step(1011);
+        Step(TextId::UnlockAttributes);
         Unlock(target);
     }
 
@@ -203,7 +203,7 @@ bool Installer::PlaceComponent(const std::string& source, const std::string& tar
         state_.NeedsElevation = true;
         return true;
     }
-    Step(1012);
+    Step(TextId::RemovingFromRegister);
     return Copy(source, target);
 }
 
@@ -219,15 +219,15 @@ bool Installer::PlaceDatabase(const std::string& source, const std::string& targ
     if (platform::FileExists(Resolve(targetPath))) {
         const std::string previous = Resolve(platform::JoinPath(lastFolder, name));
         if (platform::FileExists(previous)) {
-            Step(1011);
+            Step(TextId::UnlockAttributes);
             Unlock(previous);
-            Step(1013);
+            Step(TextId::CopyingDatabase);
             if (!RefuseIfInUse(previous))
                 return false;
         }
-        Step(1011);
+        Step(TextId::UnlockAttributes);
         Unlock(targetPath);
-        Step(1013);
+        Step(TextId::CopyingDatabase);
         if (!RefuseIfInUse(targetPath) || !RefuseIfInUse(source) || !EnsureFolder(lastFolder))
             return false;
         // Found without regard to case, the previous version is the file
@@ -235,9 +235,9 @@ bool Installer::PlaceDatabase(const std::string& source, const std::string& targ
         if (!Move(targetPath, platform::JoinPath(lastFolder, name)))
             return false;
     }
-    Step(1011);
+    Step(TextId::UnlockAttributes);
     Unlock(source);
-    Step(1013);
+    Step(TextId::CopyingDatabase);
     return RefuseIfInUse(source) && EnsureFolder(platform::ParentFolder(targetPath)) && Move(source, targetPath);
 }
 
@@ -339,10 +339,10 @@ bool Installer::Fail(const FileError& error)
     std::string text;
     if (error.number == platform::kErrPermissionDenied) {
         const bool program = HasSuffixNoCase(currentName_, ".MDB") || HasSuffixNoCase(currentName_, ".EXE");
-        text = Text(1019) + ui_.FileLabel() + "\r" + "Error :  70 - " + error.description + br +
-               Text(program ? 1082 : 1081) + br + Text(1083);
+        text = Text(TextId::FileCaption) + ui_.FileLabel() + "\r" + "Error :  70 - " + error.description + br +
+               Text(program ? TextId::ProgramLocked : TextId::ApplicationLocked) + br + Text(TextId::CloseApplications);
     } else {
-        text = Text(1018) + br + Text(1019) + ui_.FileLabel() + br + Text(1020) + ui_.StepLabel() + br +
+        text = Text(TextId::InstallError) + br + Text(TextId::FileCaption) + ui_.FileLabel() + br + Text(TextId::ActionCaption) + ui_.StepLabel() + br +
                "Error :  " + std::to_string(error.number) + br + error.description;
     }
     ui_.SetBusyPointer(false);
