@@ -8,11 +8,15 @@
 #include "file_time.h"
 #include "folder_listing.h"
 #include "ini_values.h"
+#include "move_checks.h"
 #include "open_file_check.h"
 #include "res_text.h"
 #include "system_folders.h"
+#include "update_check.h"
 #include "update_routing.h"
 
+#include <algorithm>
+#include <optional>
 #include <set>
 
 namespace vex::launcher {
@@ -25,7 +29,7 @@ namespace {
 // error exit every step leads to.
 class Installer {
 public:
-    Installer(LauncherState& state, LauncherUi& ui) : state_(state), ui_(ui) {}
+    Installer(LauncherState& state, LauncherUi& ui, FileMoves& moves) : state_(state), ui_(ui), moves_(moves) {}
 
     void Run();
 
@@ -35,6 +39,7 @@ private:
     bool PlaceFile(const std::string& name);
     bool PlaceComponent(const std::string& source, const std::string& target);
     bool PlaceDatabase(const std::string& source, const std::string& target, const std::string& name);
+    bool MoveDatabaseIn(const std::string& from, const std::string& installed, const std::string& backup);
     bool PlacePlainFile(const std::string& source, const std::string& target, const std::string& folder);
 
     // File actions that end the install through the error handler when they
@@ -45,6 +50,8 @@ private:
     bool Delete(const std::string& path);
     bool EnsureFolder(const std::string& folder);
     bool RefuseIfInUse(const std::string& path);
+    // Reports the error a check found; true when it found none.
+    bool Check(const FileError& error) { return !error || Fail(error); }
 
     std::string Resolve(const std::string& path) { return path.empty() ? path : names_.Resolve(path); }
     void Unlock(const std::string& path)
@@ -58,12 +65,15 @@ private:
 
     LauncherState& state_;
     LauncherUi& ui_;
+    FileMoves& moves_;
     std::string base_;
     std::string support_;
     std::string systemDirectory_;
     std::string currentName_;
     bool systemFlag_ = false;
     std::int64_t newestStamp_ = 0;
+    // The oldest stamp among the archives that could not be unpacked.
+    std::optional<std::int64_t> refusedStamp_;
     std::set<std::string> touchedFolders_;
     // Copies are written as they come and reach their targets in batches,
     // each batch with one flush to disk.
@@ -91,6 +101,8 @@ void Installer::Run()
     base_ = state_.BaseFolder;
     support_ = platform::ResolveNoCase(platform::JoinPath(base_, "support"));
     systemDirectory_ = SystemDirectory();
+    const std::string ini = platform::JoinPath(base_, "tech/vexSoft.ini");
+    const std::int64_t stored = StoredStampValue(ReadIniValue("vexSoft", "Update", ini, false, state_, ui_));
 
     if (!UnpackArchives())
         return;
@@ -113,7 +125,13 @@ void Installer::Run()
     for (const std::string& folder : touchedFolders_)
         if (const FileError e = platform::SyncFileSystem(folder); e && !Fail(e))
             return;
-    WriteIniValue("vexSoft", "Update", std::to_string(newestStamp_), platform::JoinPath(base_, "tech/vexSoft.ini"));
+    // A refused archive is tried again at a later start only while the
+    // stamp stays below its own, so the stamp may not pass it: the files
+    // unpacked from the others are newer than it.
+    std::int64_t stamp = newestStamp_;
+    if (refusedStamp_ && stored < *refusedStamp_ && stamp >= *refusedStamp_)
+        stamp = *refusedStamp_ - 1;
+    WriteIniValue("vexSoft", "Update", std::to_string(stamp), ini);
     ui_.SetBusyPointer(false);
 }
 
@@ -126,7 +144,7 @@ bool Installer::UnpackArchives()
         ui_.SetFileLabel(name);
         Step(TextId::ExtractingArchive);
         const std::string archive = platform::JoinPath(support_, name);
-        if (UnpackArchive(archive, support_) == UnpackResult::Done) {
+        if (UnpackArchive(archive, support_, moves_) == UnpackResult::Done) {
             ui_.ProcessEvents();
             Step(TextId::DeletingArchive);
             Unlock(archive);
@@ -135,6 +153,8 @@ bool Installer::UnpackArchives()
             touchedFolders_.insert(support_);
         } else {
             ui_.Message(MessageIcon::Exclamation, Text(TextId::ErrorTitle), Text(TextId::ArchiveCannotBeExtracted));
+            const std::int64_t stamp = FileStamp(archive);
+            refusedStamp_ = refusedStamp_ ? std::min(*refusedStamp_, stamp) : stamp;
         }
         Progress_Move(false, ui_);
     }
@@ -209,16 +229,19 @@ bool Installer::PlaceComponent(const std::string& source, const std::string& tar
 
 bool Installer::PlaceDatabase(const std::string& source, const std::string& targetPath, const std::string& name)
 {
-    // The installed database becomes the previous version; the new one is
-    // moved in whatever its date. Every database stays whole in one of
-    // Database, Lastversion or support at every moment: the previous
-    // version is replaced by the rename that brings the installed one in,
-    // not deleted ahead of it, so a database in use stops the rotation
-    // before anything is lost.
+    // The installed database becomes the previous version and the new one
+    // takes its place whatever its date, under the installed spelling of
+    // the name. Its place is never empty, not for a moment and not after a
+    // kill: the installed database is copied to Lastversion (the copy
+    // replaces the previous version whole), and the new one then replaces
+    // it by one rename. Every step is checked before the first is made; a
+    // step that fails anyway leaves the installed database in its place.
     const std::string lastFolder = platform::JoinPath(base_, "Lastversion");
-    if (platform::FileExists(Resolve(targetPath))) {
+    const std::string installed = Resolve(targetPath);
+    if (platform::FileExists(installed)) {
         const std::string previous = Resolve(platform::JoinPath(lastFolder, name));
-        if (platform::FileExists(previous)) {
+        const bool hasPrevious = platform::FileExists(previous);
+        if (hasPrevious) {
             Step(TextId::UnlockAttributes);
             Unlock(previous);
             Step(TextId::CopyingDatabase);
@@ -226,19 +249,47 @@ bool Installer::PlaceDatabase(const std::string& source, const std::string& targ
                 return false;
         }
         Step(TextId::UnlockAttributes);
-        Unlock(targetPath);
+        Unlock(installed);
         Step(TextId::CopyingDatabase);
-        if (!RefuseIfInUse(targetPath) || !RefuseIfInUse(source) || !EnsureFolder(lastFolder))
+        if (!RefuseIfInUse(installed) || !RefuseIfInUse(source) || !EnsureFolder(lastFolder))
             return false;
-        // Found without regard to case, the previous version is the file
-        // the rename replaces.
-        if (!Move(targetPath, platform::JoinPath(lastFolder, name)))
+        // A previous version keeps its spelling; a first one takes the
+        // installed database's.
+        const std::string backup =
+            hasPrevious ? previous
+                        : platform::JoinPath(Resolve(lastFolder), installed.substr(installed.find_last_of('/') + 1));
+        const std::string from = Resolve(source);
+        if (!Check(platform::CheckCopy(installed, backup)) || !Check(platform::CheckMove(from, installed)))
             return false;
+        if (const FileError e = moves_.Copy(installed, backup))
+            return Fail(e);
+        names_.Added(backup);
+        touchedFolders_.insert(platform::ParentFolder(backup));
+        Step(TextId::UnlockAttributes);
+        Unlock(source);
+        Step(TextId::CopyingDatabase);
+        return RefuseIfInUse(source) && MoveDatabaseIn(from, installed, backup);
     }
     Step(TextId::UnlockAttributes);
     Unlock(source);
     Step(TextId::CopyingDatabase);
     return RefuseIfInUse(source) && EnsureFolder(platform::ParentFolder(targetPath)) && Move(source, targetPath);
+}
+
+bool Installer::MoveDatabaseIn(const std::string& from, const std::string& installed, const std::string& backup)
+{
+    const std::optional<platform::FileId> before = platform::IdentifyFile(installed);
+    if (const FileError e = moves_.Move(from, installed)) {
+        // A move that got as far as replacing the installed database (across
+        // file systems the copy can land and the source then refuse to go)
+        // puts the installed one back from its copy before it reports.
+        if (platform::IdentifyFile(installed) != before)
+            (void)moves_.Copy(backup, installed);
+        return Fail(e);
+    }
+    touchedFolders_.insert(platform::ParentFolder(from));
+    touchedFolders_.insert(platform::ParentFolder(installed));
+    return true;
 }
 
 bool Installer::PlacePlainFile(const std::string& source, const std::string& targetPath, const std::string& folder)
@@ -288,7 +339,7 @@ bool Installer::Move(const std::string& source, const std::string& targetPath)
 {
     const std::string from = Resolve(source);
     const std::string target = Resolve(targetPath);
-    if (const FileError e = platform::MoveFileReplacing(from, target))
+    if (const FileError e = moves_.Move(from, target))
         return Fail(e);
     names_.Added(target);
     touchedFolders_.insert(platform::ParentFolder(from));
@@ -356,7 +407,13 @@ bool Installer::Fail(const FileError& error)
 
 void Update_Install(LauncherState& state, LauncherUi& ui)
 {
-    Installer(state, ui).Run();
+    FileMoves moves;
+    Update_Install(state, ui, moves);
+}
+
+void Update_Install(LauncherState& state, LauncherUi& ui, FileMoves& moves)
+{
+    Installer(state, ui, moves).Run();
 }
 
 void Progress_Move(bool total, LauncherUi& ui)
