@@ -58,6 +58,10 @@ public:
     // The digits button (LabDEC): the next number of decimals shown.
     void LabDEC_Click();
 
+    // The clipboard (Ctrl+C, Ctrl+V; menu_clipboard.cpp says what each takes).
+    std::string CopyText() const;
+    void Paste(const std::string& text);
+
     // Procedures the window's events share.
     // The result: completes the pending operation, as Enter and a row click
     // ask for it.
