@@ -78,53 +78,68 @@ struct DownloadWindow {
     std::string Settings() const { return ReadBytes(folder / "Tech/vexAEROMATE.ini"); }
 };
 
+// How the person ends the wait.
+void CancelButton(QProgressDialog* wait) { wait->findChild<QPushButton*>()->click(); }
+void EscapeKey(QProgressDialog* wait)
+{
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(wait, &press);
+}
+
 TEST(DownloadWait, SlowFeedShowsTheDialogAndCancelStoresNothing)
 {
-    DownloadWindow w("/slow.xml");
-    // Headers and the start of the feed, then nothing more for ever.
-    w.server.Set("/slow.xml", {200, std::string(kFeed).substr(0, 60), "", true});
-    const std::string before = w.Settings();
+    for (void (*cancel)(QProgressDialog*) : {&CancelButton, &EscapeKey}) {
+        SCOPED_TRACE(cancel == &CancelButton ? "Cancel button" : "Escape key");
+        DownloadWindow w("/slow.xml");
+        // Headers and the start of the feed, then nothing more for ever.
+        w.server.Set("/slow.xml", {200, std::string(kFeed).substr(0, 60), "", true});
+        const std::string before = w.Settings();
 
-    PaintCounter counter;
-    w.window->installEventFilter(&counter);
-    std::vector<QString> seen;
-    QString waitText;
-    bool repaintedBehind = false;
-    QTimer watch;
-    DialogResponder responder([&](QWidget* modal) {
-        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            seen.push_back(box->text());
-            box->button(box->icon() == QMessageBox::Question ? QMessageBox::Yes : QMessageBox::Ok)->click();
-            return;
-        }
-        auto* wait = qobject_cast<QProgressDialog*>(modal);
-        ASSERT_NE(wait, nullptr);
-        waitText = wait->labelText();
-        if (const char* dir = std::getenv("VEX_SCREENSHOT_DIR"); dir && *dir && QGuiApplication::platformName() == "xcb") {
-            QApplication::processEvents();
-            QGuiApplication::primaryScreen()->grabWindow(0).save(QString::fromUtf8(dir) + "/download_wait.png");
-        }
-        // The window behind the dialog still paints; then the person cancels.
-        const int paints = counter.paints;
-        w.window->update();
-        QObject::connect(&watch, &QTimer::timeout, [&, wait, paints] {
-            if (counter.paints == paints)
+        PaintCounter counter;
+        w.window->installEventFilter(&counter);
+        std::vector<QString> seen;
+        QString waitText;
+        bool repaintedBehind = false;
+        QTimer watch;
+        DialogResponder responder([&](QWidget* modal) {
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                seen.push_back(box->text());
+                box->button(box->icon() == QMessageBox::Question ? QMessageBox::Yes : QMessageBox::Ok)->click();
                 return;
-            watch.stop();
-            repaintedBehind = true;
-            wait->findChild<QPushButton*>()->click();
+            }
+            auto* wait = qobject_cast<QProgressDialog*>(modal);
+            ASSERT_NE(wait, nullptr);
+            waitText = wait->labelText();
+            if (const char* dir = std::getenv("VEX_SCREENSHOT_DIR");
+                dir && *dir && QGuiApplication::platformName() == "xcb") {
+                QApplication::processEvents();
+                QGuiApplication::primaryScreen()->grabWindow(0).save(QString::fromUtf8(dir) + "/download_wait.png");
+            }
+            // The window behind the dialog still paints; then the person
+            // ends the wait.
+            const int paints = counter.paints;
+            w.window->update();
+            QObject::connect(&watch, &QTimer::timeout, [&, wait, paints] {
+                if (counter.paints == paints)
+                    return;
+                watch.stop();
+                repaintedBehind = true;
+                cancel(wait);
+            });
+            watch.start(5);
         });
-        watch.start(5);
-    });
 
-    w.Click(w.window->PageArea().LabMEM[0]); // "Rates": returns when the download has ended
+        w.Click(w.window->PageArea().LabMEM[0]); // "Rates": returns when the download has ended
 
-    EXPECT_EQ(seen, std::vector<QString>{QStringLiteral("Download recent currency rates ?")});
-    EXPECT_EQ(waitText, QStringLiteral("Downloading currency rates..."));
-    EXPECT_TRUE(repaintedBehind);
-    EXPECT_EQ(w.server.Requests(), std::vector<std::string>{"/slow.xml"});
-    EXPECT_EQ(w.Settings(), before);
-    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+        // No message follows the cancel (a transfer still running would
+        // end in a timeout message after a minute).
+        EXPECT_EQ(seen, std::vector<QString>{QStringLiteral("Download recent currency rates ?")});
+        EXPECT_EQ(waitText, QStringLiteral("Downloading currency rates..."));
+        EXPECT_TRUE(repaintedBehind);
+        EXPECT_EQ(w.server.Requests(), std::vector<std::string>{"/slow.xml"});
+        EXPECT_EQ(w.Settings(), before);
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    }
 }
 
 TEST(DownloadWait, FeedFetchedOffTheWindowsThreadIsStored)

@@ -45,10 +45,13 @@ void RunWithWaitDialog(QWidget* parent, const QString& text,
         dialog.setMinimumDuration(0);
         dialog.setAutoClose(false);
         dialog.setAutoReset(false);
-        QObject::connect(&dialog, &QProgressDialog::canceled, &loop, [&] {
+        // Cancel, Escape or closing the dialog.
+        const auto stop = [&] {
             cancel = true;
-            dialog.hide();
-        });
+            loop.quit();
+        };
+        QObject::connect(&dialog, &QProgressDialog::canceled, &loop, stop);
+        QObject::connect(&dialog, &QDialog::rejected, &loop, stop);
         // The hourglass belongs to the window; the dialog's button is live.
         QApplication::setOverrideCursor(Qt::ArrowCursor);
         dialog.show();
@@ -56,10 +59,13 @@ void RunWithWaitDialog(QWidget* parent, const QString& text,
         QApplication::restoreOverrideCursor();
     }
 
-    // The loops also end when the application quits: the task is told to
-    // stop and is waited for, as it uses what the caller owns.
-    if (!finished)
+    // Cancelled, or the application quits (which ends every loop): the task
+    // is told to stop and is waited for, as it uses what the caller owns.
+    // Until it has ended, input to the window still waits.
+    if (!finished) {
         cancel = true;
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
     worker->wait();
 }
 
