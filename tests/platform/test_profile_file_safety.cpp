@@ -4,6 +4,7 @@
 // may not change.
 #include "private_profile.h"
 #include "../support/temp_folder.h"
+#include "../support/unprivileged_run.h"
 
 #include <gtest/gtest.h>
 
@@ -139,6 +140,28 @@ TEST(ProfileFileProtection, ReadOnlyFileIsNotReplaced)
     EXPECT_EQ(StatOf(file).st_mode & 07777, 0444u);
     EXPECT_TRUE(fs::exists(dir / ".s.ini.Ab3xYz"));
     EXPECT_EQ(EntriesIn(dir.path()), 2u);
+}
+
+TEST(ProfileFileProtection, WritableFolderDoesNotMakeTheFileWritable)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "writing as another user than the file's owner needs root";
+    TempFolder dir;
+    ASSERT_EQ(::chmod(dir.path().c_str(), 0777), 0);
+    const std::string file = dir / "s.ini";
+    WriteBytes(file, "[S]\r\nk=1\r\n");
+    ASSERT_EQ(::chmod(file.c_str(), 0644), 0);
+
+    // The other user may rename over the file, but may not write it.
+    const auto result = vex::test::RunUnprivileged([&] {
+        const bool written = WritePrivateProfileString("S", "k", "2", file);
+        return std::string(written ? "written" : "refused");
+    });
+    ASSERT_TRUE(result);
+    EXPECT_EQ(*result, "refused");
+    EXPECT_EQ(ReadBytes(file), "[S]\r\nk=1\r\n");
+    EXPECT_EQ(StatOf(file).st_uid, 0u);
+    EXPECT_EQ(EntriesIn(dir.path()), 1u);
 }
 
 // The settings name is a link; `target` is what the link holds, with
