@@ -3,6 +3,7 @@
 #include "currency_code.h"
 #include "factor_pages.h"
 #include "rate_download.h"
+#include "rate_information.h"
 #include "rate_store.h"
 #include "settings_file.h"
 
@@ -41,8 +42,7 @@ void MemoryButton(PageContext& c, int Index)
         SetOwnCurrency(c);
         break;
     case 2: // "i"
-        c.PageMessage(MsgIcon::Information,
-                      "Currency Rates are retrieved from Google Finance.\r\rPress the Rates button to download the latest rates...");
+        c.PageMessage(MsgIcon::Information, RatesInformation(c.s));
         break;
     default:
         break;
@@ -50,6 +50,11 @@ void MemoryButton(PageContext& c, int Index)
 }
 
 } // namespace
+
+void Convert_Currency(PageContext& c, int& Index)
+{
+    ConvertByFactors(c, Index, true);
+}
 
 void SetOwnCurrency(PageContext& c)
 {
@@ -76,7 +81,7 @@ const PageDefinition& CurrencyPage()
         .units = {"", "Australian $ - AUD", "Canadian $ - CAD", "Euro - EUR", "Indian Rupee - INR",
                   "Japan Yen - JPY", "UK Pound - GBP", "US Dollar - USD", ""},
         .functionKey = 12,
-        .convert = Convert_Standard,
+        .convert = Convert_Currency,
         .loadUnits = LoadCurrencyUnits,
         .memoryCaptions = {"Rates", "Set", "i"},
         .memoryButton = MemoryButton,

@@ -8,6 +8,10 @@ namespace vex {
 // usable characters with "Invalid Currency".
 void SetOwnCurrency(PageContext& c);
 
+// The currency page's conversion: by factors, the stored rates; a currency
+// without a rate (factor 0) takes no entry and stays empty.
+void Convert_Currency(PageContext& c, int& Index);
+
 // The currency page: converts by factors, the rates of the rate store; its
 // memory buttons are "Rates", "Set" and "i".
 const PageDefinition& CurrencyPage();

@@ -9,6 +9,12 @@ namespace vex {
 // factor and from there to every used row.
 void Convert_Standard(PageContext& c, int& Index);
 
+// The factor conversion; with zeroFactorHasNoValue a row whose factor is 0
+// has no value (a currency without a rate): it takes no entry (a beep, no
+// row changed) and a conversion leaves it empty. Otherwise a factor of 0
+// weighs 1, as the factor rule has it.
+void ConvertByFactors(PageContext& c, int& Index, bool zeroFactorHasNoValue);
+
 const PageDefinition& WeightPage();
 const PageDefinition& FluidPage();
 const PageDefinition& SurfacePage();
