@@ -74,8 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {"18.2879985374078", "9.87473087409553", "5.07999959376503", "11.3636363656974",
                    "16.6666666636187", "1000"},
                   "3", "gentle breeze"}),
-    [](const testing::TestParamInfo<SpeedCase>& info) {
-        return "Row" + std::to_string(info.param.row) + "_" + vex::test::NumberName(info.param.entry);
+    [](const testing::TestParamInfo<SpeedCase>& c) {
+        return "Row" + std::to_string(c.param.row) + "_" + vex::test::NumberName(c.param.entry);
     });
 
 // Every band edge of the scale, on whole km/h and on the half-up rounding.

@@ -74,9 +74,9 @@ INSTANTIATE_TEST_SUITE_P(
         HubCase{A, 1, -30,
                 {"-30", "-0.523598790168762", "-1800", "-33.3333333333333", "-0.166666666666667",
                  "-57.735028861691"}}),
-    [](const testing::TestParamInfo<HubCase>& info) {
-        return std::string(info.param.page == T ? "Temperature" : "Angle") + "_Row" +
-               std::to_string(info.param.row) + "_" + vex::test::NumberName(info.param.entry);
+    [](const testing::TestParamInfo<HubCase>& c) {
+        return std::string(c.param.page == T ? "Temperature" : "Angle") + "_Row" +
+               std::to_string(c.param.row) + "_" + vex::test::NumberName(c.param.entry);
     });
 
 TEST(Temperature, AbsoluteScalesRefuseNegativeEntries)
