@@ -123,7 +123,7 @@ TEST(ConverterStart, PortableCopyKeepsItsSettingsBesideTheProgram)
     const ProgramResult r = RunProgram({program,
                                         {"--script", "-"},
                                         {{"XDG_CONFIG_HOME", dir / "config"}, {"HOME", dir / "home"}},
-                                        "page 18\nanswer Swiss Franc\nanswer CHF\nmem 1\nno\ntype 10\nrow 6\nshow\n",
+                                        "page 18\nanswer Swiss Franc\nanswer CHF\nmem 1\nno\ntype 10\nrow 3\nshow\n",
                                         ""});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.out.find("\nrow 7 | US Dollar - USD | 20.00 | 20 |"), std::string::npos) << r.out; // the portable rate
