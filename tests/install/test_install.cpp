@@ -132,12 +132,6 @@ TEST_F(InstalledSuite, MetainfoPassesAppStreamValidation)
     EXPECT_EQ(tree.status, 0) << tree.out << tree.err;
 }
 
-std::string RatePage(const std::string& code, const std::string& rate)
-{
-    return "<html><body>\r\n<div id=currency_converter_result>1 EUR = <span class=bld>" + rate + " " + code +
-           "</span>\r\n</div></body></html>\r\n";
-}
-
 TEST_F(InstalledSuite, ConverterKeepsDownloadedRatesInTheUsersConfigFolder)
 {
     // The programs' folder may not be written, as under /usr/bin.
@@ -162,22 +156,13 @@ TEST_F(InstalledSuite, ConverterKeepsDownloadedRatesInTheUsersConfigFolder)
     const std::string delivered = ReadBytes(Installed("share/vexAEROMATE/vexAEROMATE.ini"));
     ASSERT_EQ(ReadBytes(ini), delivered);
 
-    // The user's file now points the download at a server on this machine.
+    // The user's file now points the download at a feed on this machine.
     LoopbackHttpServer server;
-    const std::map<std::string, std::string> rates = {{"AUD", "1.6123"}, {"CAD", "1.4567"}, {"INR", "89.1234"},
-                                                      {"JPY", "158.12"}, {"GBP", "0.8512"}, {"USD", "1.0845"},
-                                                      {"EUR", "1.0000"}};
-    for (const auto& [code, rate] : rates)
-        server.Set("/finance/converter?a=1&from=EUR&to=" + code, {200, RatePage(code, rate), "", false});
+    server.Set("/eurofxref-daily.xml", {200, ReadBytes(VEX_TEST_DATA "/feed/eurofxref-daily.xml"), "", false});
     std::string settings = delivered;
-    const std::string host = "Host=www.google.com";
-    ASSERT_NE(settings.find(host), std::string::npos);
-    settings.replace(settings.find(host), host.size(), "Host=" + server.Host());
-    // The delivered file takes the reference-rate feed; the pages above are
-    // the converter source's.
-    const std::string source = "Source=ECB";
-    ASSERT_NE(settings.find(source), std::string::npos);
-    settings.replace(settings.find(source), source.size(), "Source=Converter");
+    const std::string address = "EcbAddress=https://www.ecb.europa.eu/stats/eurofxref/eurofxref-daily.xml";
+    ASSERT_NE(settings.find(address), std::string::npos);
+    settings.replace(settings.find(address), address.size(), "EcbAddress=" + server.Url("/eurofxref-daily.xml"));
     WriteBytes(ini, settings);
 
     // The currency page offers the download; the rates land in the user's file.
@@ -185,10 +170,10 @@ TEST_F(InstalledSuite, ConverterKeepsDownloadedRatesInTheUsersConfigFolder)
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.out.find("question | Currency | Download recent currency rates ? -> yes"), std::string::npos) << r.out;
     const std::string stored = ReadBytes(ini);
-    EXPECT_NE(stored.find("Host=" + server.Host()), std::string::npos) << "the user's file was replaced:\n" << stored;
-    for (const char* code : {"AUD", "USD", "JPY"})
-        EXPECT_NE(stored.find(code + std::string("=") + rates.at(code)), std::string::npos) << code << "\n" << stored;
-    EXPECT_TRUE(fs::exists(config + "/vexAEROMATE/Tech/rate_USD.htm"));
+    EXPECT_NE(stored.find("EcbAddress=" + server.Url("/eurofxref-daily.xml")), std::string::npos)
+        << "the user's file was replaced:\n" << stored;
+    for (const char* rate : {"AUD=1.6612", "USD=1.0876", "JPY=162.85", "RatesDate=2024-03-01"})
+        EXPECT_NE(stored.find(rate), std::string::npos) << rate << "\n" << stored;
 
     // Nothing went beside the programs, and the delivered file is as it was.
     EXPECT_FALSE(fs::exists(bin + "/Tech"));

@@ -1,4 +1,5 @@
 #include "private_profile.h"
+#include "../support/case_names.h"
 #include "../support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -125,7 +126,7 @@ TEST_P(ReadProfile, FindsValue)
     EXPECT_EQ(ReadPrivateProfileString(c.section, c.key, dir / "s.ini"), c.expected) << c.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ReadProfile, testing::ValuesIn(kReadCases));
+INSTANTIATE_TEST_SUITE_P(Cases, ReadProfile, testing::ValuesIn(kReadCases), vex::test::NamedBy<&ReadCase::what>{});
 
 TEST(ReadProfileFile, MissingFileReadsEmpty)
 {
@@ -188,7 +189,7 @@ TEST_P(WriteProfile, ChangesOnlyItsLine)
     EXPECT_EQ(ReadPrivateProfileString(c.section, c.key, file), c.readBack) << c.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, WriteProfile, testing::ValuesIn(kWriteCases));
+INSTANTIATE_TEST_SUITE_P(Cases, WriteProfile, testing::ValuesIn(kWriteCases), vex::test::NamedBy<&WriteCase::what>{});
 
 TEST(WriteProfileFile, RefusesTextThatCouldInjectLines)
 {
