@@ -41,6 +41,7 @@ TEST(MenuWindow, EveryMenuButtonOpensItsPageAndMenuReturns)
         ASSERT_TRUE(h.Page().vexFrameBG->isVisible());
         EXPECT_FALSE(h.PageMenu().isVisible());
         EXPECT_EQ(h.Page().LabTitle->text().toStdString(), PageCatalogue(page).title);
+        EXPECT_EQ(h.window->windowTitle().toStdString(), " vexAEROMATE - " + PageCatalogue(page).title);
         EXPECT_NE(h.Page().ImgTitle->Picture(), nullptr);
         for (int row = 1; row <= kRowCount; ++row)
             EXPECT_EQ(h.Page().LabUnit[static_cast<size_t>(row)]->text().toStdString(),
@@ -48,6 +49,7 @@ TEST(MenuWindow, EveryMenuButtonOpensItsPageAndMenuReturns)
         h.Click(h.Page().LabelMenu);
         EXPECT_TRUE(h.PageMenu().isVisible());
         EXPECT_FALSE(h.Page().vexFrameBG->isVisible());
+        EXPECT_EQ(h.window->windowTitle(), QStringLiteral(" vexAEROMATE"));
 
         const int key = FunctionKeyOfPage(page);
         if (key == 0)
