@@ -68,7 +68,7 @@ MenuWindow::MenuWindow(Menu& menu, QWidget* parent)
 
     DescribeControls(*pageMenu_, page_);
     ConnectClicks();
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+    focusChanges_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         focus_.Noticed(now);
         focus_.PlaceMark(*mark_);
     });
@@ -79,6 +79,11 @@ MenuWindow::MenuWindow(Menu& menu, QWidget* parent)
 
     menu_.Form_Load();
     Refresh();
+}
+
+MenuWindow::~MenuWindow()
+{
+    disconnect(focusChanges_);
 }
 
 template <typename F>

@@ -29,6 +29,7 @@ namespace vex {
 class MenuWindow : public QWidget {
 public:
     explicit MenuWindow(Menu& menu, QWidget* parent = nullptr);
+    ~MenuWindow() override;
 
     const PageMenuView& PageMenu() const { return *pageMenu_; }
     const PageAreaView& PageArea() const { return page_; }
@@ -74,6 +75,9 @@ private:
     QAction* copyAction_;
     int contextRow_ = 0;
     Announcer announcer_;
+    // Focus changes of the application move the mark; the window's own
+    // destruction moves the focus too, after this window's part is gone.
+    QMetaObject::Connection focusChanges_;
     // Keys whose press this window received, with the key code their release
     // delivers to Form_KeyUp (taken at the press: a shift let go in between
     // does not turn "+" into "="). The Enter that closes a message box is
