@@ -52,10 +52,6 @@ public:
     // direction of `step` (+1 or -1); 0 when there is none.
     int NextUsedRow(int from, int step) const;
 
-    // TEMPORARY: declared here until the clipboard functions land on main.
-    std::string CopyText() const;
-    void Paste(const std::string& text);
-
     // The control model, read by the view and the script driver.
     const ConverterState& State() const { return s_; }
     ConverterState& MutableState() { return s_; }
