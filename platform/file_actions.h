@@ -1,6 +1,8 @@
 #pragma once
 #include "file_errors.h"
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 namespace vex::platform {
@@ -11,6 +13,16 @@ bool FileExists(const std::string& path);   // a file (not a folder); links foll
 bool FolderExists(const std::string& path); // a folder; links followed
 FileError CreateFolder(const std::string& path); // one level; an existing folder is fine
 FileError DeleteFile(const std::string& path);   // a file or a link, never a folder
+
+// Which file a path names at this moment (its device and file number), to
+// tell whether a name still holds the same file after a step; nothing when
+// the path names none.
+struct FileId {
+    std::uint64_t device = 0;
+    std::uint64_t number = 0;
+    bool operator==(const FileId&) const = default;
+};
+std::optional<FileId> IdentifyFile(const std::string& path);
 
 // Lets the owner write the file (read-only, hidden and system attributes
 // have no other counterpart here). Errors are ignored; links are left alone.

@@ -1,12 +1,13 @@
 #pragma once
+#include <atomic>
 #include <cstddef>
-#include <optional>
 #include <string>
 
 namespace vex::platform {
 
 // The bounds of one fetch, so that no server can hold the caller for long
-// or fill its memory.
+// or fill its memory. Times are in seconds; a time below a millisecond
+// counts as one millisecond (never as "no bound").
 struct HttpLimits {
     double connectTimeoutSeconds = 10;
     double timeoutSeconds = 30; // the whole transfer
@@ -14,10 +15,22 @@ struct HttpLimits {
     long maxRedirects = 5;
 };
 
+struct HttpResult {
+    enum class Outcome { Ok, Failed, Cancelled };
+    Outcome outcome = Outcome::Failed;
+    std::string body;   // the whole body when Ok
+    std::string reason; // why it failed, in plain words ("The server answered 404.")
+
+    bool Ok() const { return outcome == Outcome::Ok; }
+};
+
 // One blocking GET of `url` (http or https only, also after a redirect).
-// Gives the whole body as bytes, or nullopt when the fetch fails: no
-// connection, a timeout, an HTTP error status, too many redirects, or a
-// body longer than maxBytes.
-std::optional<std::string> HttpFetch(const std::string& url, const HttpLimits& limits = {});
+// Gives the whole body as bytes, or a failure with its reason: no
+// connection, a timeout, an HTTP error status, too many redirects, a body
+// longer than maxBytes, a TLS failure. When `cancel` is given and becomes
+// true, the transfer ends within a few hundredths of a second with the
+// outcome Cancelled.
+HttpResult HttpFetch(const std::string& url, const HttpLimits& limits = {},
+                     const std::atomic<bool>* cancel = nullptr);
 
 } // namespace vex::platform

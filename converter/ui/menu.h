@@ -36,6 +36,10 @@ public:
     void LabMEM_Click(int Index);
     void LabDEC_Click();
 
+    // The clipboard (Ctrl+C, Ctrl+V; menu_clipboard.cpp says what each takes).
+    std::string CopyText() const;
+    void Paste(const std::string& text);
+
     // Procedures the window's events share.
     void DisplayValue();
     void SetButtonColor(int Index);

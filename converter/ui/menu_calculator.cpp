@@ -4,6 +4,7 @@
 #include "number_text.h"
 #include "currency_page.h"
 #include "rate_download.h"
+#include "rate_information.h"
 
 #include <cmath>
 
@@ -65,8 +66,7 @@ void Menu::LabMEM_Click(int Index)
             SetOwnCurrency(c);
             break;
         case 2:
-            dialogs_.Message(MsgIcon::Information, s_.title,
-                             "Currency Rates are retrieved from Google Finance.\r\rPress the Rates button to download the latest rates...");
+            dialogs_.Message(MsgIcon::Information, s_.title, RatesInformation(s_));
             break;
         default:
             break;

@@ -2,6 +2,7 @@
 
 #include "case_insensitive_path.h"
 #include "file_actions.h"
+#include "move_checks.h"
 #include "new_file.h"
 
 #include <zip.h>
@@ -141,6 +142,59 @@ UnpackResult WriteEntry(zip_t* za, const Planned& entry, const std::string& path
     return UnpackResult::Done;
 }
 
+std::string StagedPath(const Staging& staging, std::size_t k)
+{
+    return (staging.path / std::to_string(k)).string();
+}
+
+// Where the file that the k-th staged file replaces is kept until all of
+// them have arrived.
+std::string KeptPath(const Staging& staging, std::size_t k)
+{
+    return (staging.path / ("kept-" + std::to_string(k))).string();
+}
+
+// Moves every staged file to its target, all or nothing: the file each one
+// replaces is kept in staging (a second link to it, so that its name never
+// stands empty, or moved there where the file system has no links), and
+// when a move fails the ones before it are undone and the kept files put
+// back.
+bool MoveOutOfStaging(const Staging& staging, const std::vector<std::string>& targets, FileMoves& moves)
+{
+    std::vector<bool> replaced;
+    const auto undo = [&] {
+        std::error_code ec;
+        for (std::size_t k = replaced.size(); k-- > 0;) {
+            if (replaced[k])
+                fs::rename(KeptPath(staging, k), targets[k], ec);
+            else
+                fs::remove(targets[k], ec);
+        }
+        return false;
+    };
+    for (std::size_t k = 0; k < targets.size(); ++k) {
+        std::error_code ec;
+        const bool exists = fs::exists(fs::symlink_status(targets[k], ec));
+        bool linked = false;
+        if (exists) {
+            fs::create_hard_link(targets[k], KeptPath(staging, k), ec);
+            linked = !ec;
+            if (!linked) {
+                fs::rename(targets[k], KeptPath(staging, k), ec);
+                if (ec)
+                    return undo();
+            }
+        }
+        if (moves.Move(StagedPath(staging, k), targets[k])) {
+            if (exists && !linked)
+                fs::rename(KeptPath(staging, k), targets[k], ec);
+            return undo();
+        }
+        replaced.push_back(exists);
+    }
+    return true;
+}
+
 } // namespace
 
 bool EntryNameIsSafe(std::string_view name)
@@ -189,7 +243,13 @@ void RemoveStaleStaging(const std::string& folder)
         fs::remove_all(p, ec);
 }
 
-UnpackResult UnpackArchive(const std::string& archivePath, const std::string& folderPath)
+UnpackResult UnpackArchive(const std::string& archive, const std::string& folder)
+{
+    FileMoves moves;
+    return UnpackArchive(archive, folder, moves);
+}
+
+UnpackResult UnpackArchive(const std::string& archivePath, const std::string& folderPath, FileMoves& moves)
 {
     const std::string folder = platform::ResolveNoCase(folderPath);
     int openError = 0;
@@ -214,6 +274,8 @@ UnpackResult UnpackArchive(const std::string& archivePath, const std::string& fo
         const std::string name = EntryFileName(st.name);
         if (name.empty())
             continue;
+        if (!platform::FolderCanHoldName(folder, name))
+            return UnpackResult::UnusableName;
         const auto [it, added] = byFoldedName.emplace(platform::FoldedName(name), plan.size());
         if (added)
             plan.push_back({name, i, st.size});
@@ -226,34 +288,31 @@ UnpackResult UnpackArchive(const std::string& archivePath, const std::string& fo
     if (const auto space = fs::space(folder, ec); !ec && space.available < needed)
         return UnpackResult::NoRoom;
 
-    // Every name must be free for a file: a folder of that name in the way
-    // would stop the move halfway.
-    platform::NoCaseResolver names;
-    for (const Planned& p : plan) {
-        const std::string target = names.Resolve(platform::JoinPath(folder, p.name));
-        if (fs::is_directory(fs::symlink_status(target, ec)))
-            return UnpackResult::WriteFailed;
-    }
-
     Staging staging;
     if (!MakeStaging(folder, staging))
         return UnpackResult::WriteFailed;
     for (std::size_t k = 0; k < plan.size(); ++k) {
-        const UnpackResult r = WriteEntry(archive.za, plan[k], (staging.path / std::to_string(k)).string());
+        const UnpackResult r = WriteEntry(archive.za, plan[k], StagedPath(staging, k));
         if (r != UnpackResult::Done)
             return r;
+    }
+
+    // Every move out of staging must be possible (a folder of that name in
+    // the way, a file that may not be replaced, ...) before the first is
+    // made.
+    platform::NoCaseResolver names;
+    std::vector<std::string> targets;
+    for (std::size_t k = 0; k < plan.size(); ++k) {
+        targets.push_back(names.Resolve(platform::JoinPath(folder, plan[k].name)));
+        if (platform::CheckMove(StagedPath(staging, k), targets.back()))
+            return UnpackResult::WriteFailed;
     }
 
     // Whole on disk before any of it is seen in the folder.
     if (platform::SyncFileSystem(staging.path.string()))
         return UnpackResult::WriteFailed;
-    for (std::size_t k = 0; k < plan.size(); ++k) {
-        const std::string target = names.Resolve(platform::JoinPath(folder, plan[k].name));
-        fs::rename(staging.path / std::to_string(k), target, ec);
-        if (ec)
-            return UnpackResult::WriteFailed;
-        names.Added(target);
-    }
+    if (!MoveOutOfStaging(staging, targets, moves))
+        return UnpackResult::WriteFailed;
     platform::SyncFolder(folder);
     return UnpackResult::Done;
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include "file_moves.h"
+
 #include <string>
 #include <string_view>
 
@@ -9,6 +11,7 @@ enum class UnpackResult {
     Done,
     Unreadable,        // not an archive, or its directory is corrupt or inconsistent
     UnsafeName,        // an entry name that could reach outside the folder
+    UnusableName,      // a name the folder cannot hold (too long for it)
     SpecialEntry,      // a symbolic link, device or other non-file entry
     Encrypted,         // an encrypted entry
     UnsupportedMethod, // a compression method this build cannot read
@@ -31,6 +34,8 @@ enum class UnpackResult {
 // entry came out complete and intact; on refusal or failure nothing of the
 // archive is left in `folder`.
 UnpackResult UnpackArchive(const std::string& archive, const std::string& folder);
+// The same, with the moves out of the staging folder made through `moves`.
+UnpackResult UnpackArchive(const std::string& archive, const std::string& folder, FileMoves& moves);
 
 // Removes staging folders left behind by an unpack that was cut off.
 void RemoveStaleStaging(const std::string& folder);

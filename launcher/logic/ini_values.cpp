@@ -16,7 +16,7 @@ std::string ReadIniValue(const std::string& section, const std::string& key, con
     if (value.empty() && reportMissing) {
         ui.Message(MessageIcon::Critical, kProductName,
                    "[" + section + "] - " + key + "= ?" + state.ParagraphBreak +
-                       ResText(1046, state.LanguageOffset) + file + " !");
+                       ResText(TextId::CannotFindParameter, state.LanguageOffset) + file + " !");
     }
     return value;
 }

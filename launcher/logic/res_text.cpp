@@ -50,4 +50,9 @@ std::string ResText(int number, int languageOffset)
     return " [LL " + std::to_string(number) + " ?] ";
 }
 
+std::string ResText(TextId id, int languageOffset)
+{
+    return ResText(static_cast<int>(id), languageOffset);
+}
+
 } // namespace vex::launcher

@@ -8,11 +8,15 @@
 #include "file_time.h"
 #include "folder_listing.h"
 #include "ini_values.h"
+#include "move_checks.h"
 #include "open_file_check.h"
 #include "res_text.h"
 #include "system_folders.h"
+#include "update_check.h"
 #include "update_routing.h"
 
+#include <algorithm>
+#include <optional>
 #include <set>
 
 namespace vex::launcher {
@@ -25,7 +29,7 @@ namespace {
 // error exit every step leads to.
 class Installer {
 public:
-    Installer(LauncherState& state, LauncherUi& ui) : state_(state), ui_(ui) {}
+    Installer(LauncherState& state, LauncherUi& ui, FileMoves& moves) : state_(state), ui_(ui), moves_(moves) {}
 
     void Run();
 
@@ -35,6 +39,7 @@ private:
     bool PlaceFile(const std::string& name);
     bool PlaceComponent(const std::string& source, const std::string& target);
     bool PlaceDatabase(const std::string& source, const std::string& target, const std::string& name);
+    bool MoveDatabaseIn(const std::string& from, const std::string& installed, const std::string& backup);
     bool PlacePlainFile(const std::string& source, const std::string& target, const std::string& folder);
 
     // File actions that end the install through the error handler when they
@@ -45,6 +50,8 @@ private:
     bool Delete(const std::string& path);
     bool EnsureFolder(const std::string& folder);
     bool RefuseIfInUse(const std::string& path);
+    // Reports the error a check found; true when it found none.
+    bool Check(const FileError& error) { return !error || Fail(error); }
 
     std::string Resolve(const std::string& path) { return path.empty() ? path : names_.Resolve(path); }
     void Unlock(const std::string& path)
@@ -52,18 +59,21 @@ private:
         if (!path.empty())
             platform::MakeWritable(Resolve(path));
     }
-    void Step(int message) { ui_.SetStepLabel(Text(message)); }
-    std::string Text(int message) const { return ResText(message, state_.LanguageOffset); }
+    void Step(TextId message) { ui_.SetStepLabel(Text(message)); }
+    std::string Text(TextId message) const { return ResText(message, state_.LanguageOffset); }
     bool Fail(const FileError& error);
 
     LauncherState& state_;
     LauncherUi& ui_;
+    FileMoves& moves_;
     std::string base_;
     std::string support_;
     std::string systemDirectory_;
     std::string currentName_;
     bool systemFlag_ = false;
     std::int64_t newestStamp_ = 0;
+    // The oldest stamp among the archives that could not be unpacked.
+    std::optional<std::int64_t> refusedStamp_;
     std::set<std::string> touchedFolders_;
     // Copies are written as they come and reach their targets in batches,
     // each batch with one flush to disk.
@@ -91,6 +101,8 @@ void Installer::Run()
     base_ = state_.BaseFolder;
     support_ = platform::ResolveNoCase(platform::JoinPath(base_, "support"));
     systemDirectory_ = SystemDirectory();
+    const std::string ini = platform::JoinPath(base_, "tech/vexSoft.ini");
+    const std::int64_t stored = StoredStampValue(ReadIniValue("vexSoft", "Update", ini, false, state_, ui_));
 
     if (!UnpackArchives())
         return;
@@ -113,7 +125,13 @@ void Installer::Run()
     for (const std::string& folder : touchedFolders_)
         if (const FileError e = platform::SyncFileSystem(folder); e && !Fail(e))
             return;
-    WriteIniValue("vexSoft", "Update", std::to_string(newestStamp_), platform::JoinPath(base_, "tech/vexSoft.ini"));
+    // A refused archive is tried again at a later start only while the
+    // stamp stays below its own, so the stamp may not pass it: the files
+    // unpacked from the others are newer than it.
+    std::int64_t stamp = newestStamp_;
+    if (refusedStamp_ && stored < *refusedStamp_ && stamp >= *refusedStamp_)
+        stamp = *refusedStamp_ - 1;
+    WriteIniValue("vexSoft", "Update", std::to_string(stamp), ini);
     ui_.SetBusyPointer(false);
 }
 
@@ -124,17 +142,19 @@ bool Installer::UnpackArchives()
     for (const std::string& name : ListFolder(support_, "*.zip")) {
         currentName_ = name;
         ui_.SetFileLabel(name);
-        Step(1036);
+        Step(TextId::ExtractingArchive);
         const std::string archive = platform::JoinPath(support_, name);
-        if (UnpackArchive(archive, support_) == UnpackResult::Done) {
+        if (UnpackArchive(archive, support_, moves_) == UnpackResult::Done) {
             ui_.ProcessEvents();
-            Step(1037);
+            Step(TextId::DeletingArchive);
             Unlock(archive);
             if (!Delete(archive))
                 return false;
             touchedFolders_.insert(support_);
         } else {
-            ui_.Message(MessageIcon::Exclamation, Text(1100), Text(1126));
+            ui_.Message(MessageIcon::Exclamation, Text(TextId::ErrorTitle), Text(TextId::ArchiveCannotBeExtracted));
+            const std::int64_t stamp = FileStamp(archive);
+            refusedStamp_ = refusedStamp_ ? std::min(*refusedStamp_, stamp) : stamp;
         }
         Progress_Move(false, ui_);
     }
@@ -157,7 +177,7 @@ bool Installer::PlaceFile(const std::string& name)
     systemFlag_ = false;
     currentName_ = name;
     ui_.SetFileLabel(name + " ");
-    Step(1009);
+    Step(TextId::DeterminePath);
 
     const Destination destination = RouteFile(name);
     if (destination == Destination::Skip)
@@ -171,13 +191,13 @@ bool Installer::PlaceFile(const std::string& name)
     if (!target.empty() && copies_.HasTarget(Resolve(target)) && !CommitCopies())
         return false;
 
-    Step(1008);
+    Step(TextId::RegisteringFileDate);
     const std::string source = platform::JoinPath(support_, name);
     if (const std::int64_t stamp = FileStamp(source); stamp > newestStamp_)
         newestStamp_ = stamp;
 
     if (!systemFlag_) {
-        Step(1011);
+        Step(TextId::UnlockAttributes);
         Unlock(target);
     }
 
@@ -203,42 +223,73 @@ bool Installer::PlaceComponent(const std::string& source, const std::string& tar
         state_.NeedsElevation = true;
         return true;
     }
-    Step(1012);
+    Step(TextId::RemovingFromRegister);
     return Copy(source, target);
 }
 
 bool Installer::PlaceDatabase(const std::string& source, const std::string& targetPath, const std::string& name)
 {
-    // The installed database becomes the previous version; the new one is
-    // moved in whatever its date. Every database stays whole in one of
-    // Database, Lastversion or support at every moment: the previous
-    // version is replaced by the rename that brings the installed one in,
-    // not deleted ahead of it, so a database in use stops the rotation
-    // before anything is lost.
+    // The installed database becomes the previous version and the new one
+    // takes its place whatever its date, under the installed spelling of
+    // the name. Its place is never empty, not for a moment and not after a
+    // kill: the installed database is copied to Lastversion (the copy
+    // replaces the previous version whole), and the new one then replaces
+    // it by one rename. Every step is checked before the first is made; a
+    // step that fails anyway leaves the installed database in its place.
     const std::string lastFolder = platform::JoinPath(base_, "Lastversion");
-    if (platform::FileExists(Resolve(targetPath))) {
+    const std::string installed = Resolve(targetPath);
+    if (platform::FileExists(installed)) {
         const std::string previous = Resolve(platform::JoinPath(lastFolder, name));
-        if (platform::FileExists(previous)) {
-            Step(1011);
+        const bool hasPrevious = platform::FileExists(previous);
+        if (hasPrevious) {
+            Step(TextId::UnlockAttributes);
             Unlock(previous);
-            Step(1013);
+            Step(TextId::CopyingDatabase);
             if (!RefuseIfInUse(previous))
                 return false;
         }
-        Step(1011);
-        Unlock(targetPath);
-        Step(1013);
-        if (!RefuseIfInUse(targetPath) || !RefuseIfInUse(source) || !EnsureFolder(lastFolder))
+        Step(TextId::UnlockAttributes);
+        Unlock(installed);
+        Step(TextId::CopyingDatabase);
+        if (!RefuseIfInUse(installed) || !RefuseIfInUse(source) || !EnsureFolder(lastFolder))
             return false;
-        // Found without regard to case, the previous version is the file
-        // the rename replaces.
-        if (!Move(targetPath, platform::JoinPath(lastFolder, name)))
+        // A previous version keeps its spelling; a first one takes the
+        // installed database's.
+        const std::string backup =
+            hasPrevious ? previous
+                        : platform::JoinPath(Resolve(lastFolder), installed.substr(installed.find_last_of('/') + 1));
+        const std::string from = Resolve(source);
+        if (!Check(platform::CheckCopy(installed, backup)) || !Check(platform::CheckMove(from, installed)))
             return false;
+        if (const FileError e = moves_.Copy(installed, backup))
+            return Fail(e);
+        names_.Added(backup);
+        touchedFolders_.insert(platform::ParentFolder(backup));
+        Step(TextId::UnlockAttributes);
+        Unlock(source);
+        Step(TextId::CopyingDatabase);
+        return RefuseIfInUse(source) && MoveDatabaseIn(from, installed, backup);
     }
-    Step(1011);
+    Step(TextId::UnlockAttributes);
     Unlock(source);
-    Step(1013);
+    Step(TextId::CopyingDatabase);
     return RefuseIfInUse(source) && EnsureFolder(platform::ParentFolder(targetPath)) && Move(source, targetPath);
+}
+
+bool Installer::MoveDatabaseIn(const std::string& from, const std::string& installed, const std::string& backup)
+{
+    const std::optional<platform::FileId> before = platform::IdentifyFile(installed);
+    if (const FileError e = moves_.Move(from, installed)) {
+        // A move that got as far as replacing the installed database (across
+        // file systems the copy can land and the source then refuse to go)
+        // puts the installed one back from its copy before it reports.
+        if (platform::IdentifyFile(installed) != before)
+            (void)moves_.Copy(backup, installed);
+        return Fail(e);
+    }
+    touchedFolders_.insert(platform::ParentFolder(from));
+    touchedFolders_.insert(platform::ParentFolder(installed));
+    return true;
 }
 
 bool Installer::PlacePlainFile(const std::string& source, const std::string& targetPath, const std::string& folder)
@@ -288,7 +339,7 @@ bool Installer::Move(const std::string& source, const std::string& targetPath)
 {
     const std::string from = Resolve(source);
     const std::string target = Resolve(targetPath);
-    if (const FileError e = platform::MoveFileReplacing(from, target))
+    if (const FileError e = moves_.Move(from, target))
         return Fail(e);
     names_.Added(target);
     touchedFolders_.insert(platform::ParentFolder(from));
@@ -339,10 +390,10 @@ bool Installer::Fail(const FileError& error)
     std::string text;
     if (error.number == platform::kErrPermissionDenied) {
         const bool program = HasSuffixNoCase(currentName_, ".MDB") || HasSuffixNoCase(currentName_, ".EXE");
-        text = Text(1019) + ui_.FileLabel() + "\r" + "Error :  70 - " + error.description + br +
-               Text(program ? 1082 : 1081) + br + Text(1083);
+        text = Text(TextId::FileCaption) + ui_.FileLabel() + "\r" + "Error :  70 - " + error.description + br +
+               Text(program ? TextId::ProgramLocked : TextId::ApplicationLocked) + br + Text(TextId::CloseApplications);
     } else {
-        text = Text(1018) + br + Text(1019) + ui_.FileLabel() + br + Text(1020) + ui_.StepLabel() + br +
+        text = Text(TextId::InstallError) + br + Text(TextId::FileCaption) + ui_.FileLabel() + br + Text(TextId::ActionCaption) + ui_.StepLabel() + br +
                "Error :  " + std::to_string(error.number) + br + error.description;
     }
     ui_.SetBusyPointer(false);
@@ -356,7 +407,13 @@ bool Installer::Fail(const FileError& error)
 
 void Update_Install(LauncherState& state, LauncherUi& ui)
 {
-    Installer(state, ui).Run();
+    FileMoves moves;
+    Update_Install(state, ui, moves);
+}
+
+void Update_Install(LauncherState& state, LauncherUi& ui, FileMoves& moves)
+{
+    Installer(state, ui, moves).Run();
 }
 
 void Progress_Move(bool total, LauncherUi& ui)

@@ -1,4 +1,5 @@
 #pragma once
+#include "file_moves.h"
 #include "launcher_state.h"
 #include "launcher_ui.h"
 
@@ -13,6 +14,8 @@ namespace vex::launcher {
 // of the newest file handled. Any error ends the install with one message;
 // the stamp is then not written, so the next start repeats the update.
 void Update_Install(LauncherState& state, LauncherUi& ui);
+// The same, with the unpack's and the database's moves made through `moves`.
+void Update_Install(LauncherState& state, LauncherUi& ui, FileMoves& moves);
 
 // Moves the progress bar: to its maximum when `total`, else 5 up, starting
 // again just above its minimum when it would pass the top.

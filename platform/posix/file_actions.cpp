@@ -40,6 +40,14 @@ FileError DeleteFile(const std::string& path)
     return FileErrorFromSystem(errno, path);
 }
 
+std::optional<FileId> IdentifyFile(const std::string& path)
+{
+    struct stat st{};
+    if (::stat(path.c_str(), &st) != 0)
+        return std::nullopt;
+    return FileId{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+}
+
 void MakeWritable(const std::string& path)
 {
     struct stat st{};

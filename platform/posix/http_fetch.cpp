@@ -3,6 +3,8 @@
 #include <curl/curl.h>
 #include <dlfcn.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace vex::platform {
@@ -12,18 +14,27 @@ namespace {
 // only the rate download needs it, and loading it with its dependencies
 // would add milliseconds to every start of the converter.
 struct CurlLibrary {
+    CURLcode (*global_init)(long) = nullptr;
     CURL* (*easy_init)() = nullptr;
     CURLcode (*easy_setopt)(CURL*, CURLoption, ...) = nullptr;
-    CURLcode (*easy_perform)(CURL*) = nullptr;
+    CURLcode (*easy_getinfo)(CURL*, CURLINFO, ...) = nullptr;
     void (*easy_cleanup)(CURL*) = nullptr;
-
-    bool Loaded() const { return easy_init && easy_setopt && easy_perform && easy_cleanup; }
+    const char* (*easy_strerror)(CURLcode) = nullptr;
+    CURLM* (*multi_init)() = nullptr;
+    CURLMcode (*multi_add_handle)(CURLM*, CURL*) = nullptr;
+    CURLMcode (*multi_remove_handle)(CURLM*, CURL*) = nullptr;
+    CURLMcode (*multi_perform)(CURLM*, int*) = nullptr;
+    CURLMcode (*multi_poll)(CURLM*, curl_waitfd*, unsigned, int, int*) = nullptr;
+    CURLMsg* (*multi_info_read)(CURLM*, int*) = nullptr;
+    CURLMcode (*multi_cleanup)(CURLM*) = nullptr;
+    bool ready = false;
 };
 
 template <typename F>
-void Bind(void* handle, const char* name, F& into)
+bool Bind(void* handle, const char* name, F& into)
 {
     into = reinterpret_cast<F>(dlsym(handle, name));
+    return into != nullptr;
 }
 
 const CurlLibrary& Curl()
@@ -35,10 +46,23 @@ const CurlLibrary& Curl()
             handle = dlopen("libcurl.so", RTLD_NOW | RTLD_LOCAL);
         if (!handle)
             return l;
-        Bind(handle, "curl_easy_init", l.easy_init);
-        Bind(handle, "curl_easy_setopt", l.easy_setopt);
-        Bind(handle, "curl_easy_perform", l.easy_perform);
-        Bind(handle, "curl_easy_cleanup", l.easy_cleanup);
+        const bool all = Bind(handle, "curl_global_init", l.global_init) &&
+                         Bind(handle, "curl_easy_init", l.easy_init) &&
+                         Bind(handle, "curl_easy_setopt", l.easy_setopt) &&
+                         Bind(handle, "curl_easy_getinfo", l.easy_getinfo) &&
+                         Bind(handle, "curl_easy_cleanup", l.easy_cleanup) &&
+                         Bind(handle, "curl_easy_strerror", l.easy_strerror) &&
+                         Bind(handle, "curl_multi_init", l.multi_init) &&
+                         Bind(handle, "curl_multi_add_handle", l.multi_add_handle) &&
+                         Bind(handle, "curl_multi_remove_handle", l.multi_remove_handle) &&
+                         Bind(handle, "curl_multi_perform", l.multi_perform) &&
+                         Bind(handle, "curl_multi_poll", l.multi_poll) &&
+                         Bind(handle, "curl_multi_info_read", l.multi_info_read) &&
+                         Bind(handle, "curl_multi_cleanup", l.multi_cleanup);
+        // The library's global set-up is not safe to run from two threads
+        // at once; fetches may run off the window's thread, so it runs here,
+        // once, under the guard of this static's initialisation.
+        l.ready = all && l.global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
         return l; // the library stays loaded for the rest of the run
     }();
     return lib;
@@ -54,7 +78,7 @@ std::size_t Collect(char* data, std::size_t size, std::size_t count, void* user)
 {
     auto* sink = static_cast<Sink*>(user);
     const std::size_t n = size * count;
-    if (sink->body.size() + n > sink->maxBytes) {
+    if (n > sink->maxBytes || sink->body.size() > sink->maxBytes - n) {
         sink->overflow = true;
         return 0; // makes the transfer fail at once
     }
@@ -62,22 +86,38 @@ std::size_t Collect(char* data, std::size_t size, std::size_t count, void* user)
     return n;
 }
 
-// A bound of zero would mean "no bound" to the transfer library.
+// A bound of zero would mean "no bound" to the transfer library, and a
+// value beyond the range of long would be undefined: both are held to a
+// range, and a time that is no number takes the fallback.
 long Milliseconds(double seconds, double fallback)
 {
-    return static_cast<long>((seconds > 0 ? seconds : fallback) * 1000.0 + 0.5);
+    const double s = std::isfinite(seconds) && seconds > 0 ? seconds : fallback;
+    return static_cast<long>(std::clamp(s * 1000.0 + 0.5, 1.0, 24.0 * 3600 * 1000));
 }
+
+// How often a waiting transfer looks at the cancel flag.
+constexpr int kPollMilliseconds = 50;
+
+HttpResult Failure(std::string reason)
+{
+    HttpResult r;
+    r.outcome = HttpResult::Outcome::Failed;
+    r.reason = std::move(reason);
+    return r;
+}
+
+bool Cancelled(const std::atomic<bool>* cancel) { return cancel != nullptr && cancel->load(); }
 
 } // namespace
 
-std::optional<std::string> HttpFetch(const std::string& url, const HttpLimits& limits)
+HttpResult HttpFetch(const std::string& url, const HttpLimits& limits, const std::atomic<bool>* cancel)
 {
     const CurlLibrary& lib = Curl();
-    if (!lib.Loaded())
-        return std::nullopt;
+    if (!lib.ready)
+        return Failure("The transfer library could not be loaded.");
     std::unique_ptr<CURL, void (*)(CURL*)> curl(lib.easy_init(), lib.easy_cleanup);
     if (!curl)
-        return std::nullopt;
+        return Failure("The transfer library could not be started.");
     const auto curl_easy_setopt = lib.easy_setopt;
     Sink sink;
     sink.maxBytes = limits.maxBytes;
@@ -94,9 +134,53 @@ std::optional<std::string> HttpFetch(const std::string& url, const HttpLimits& l
     curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &Collect);
     curl_easy_setopt(h, CURLOPT_WRITEDATA, &sink);
-    if (lib.easy_perform(h) != CURLE_OK || sink.overflow)
-        return std::nullopt;
-    return std::move(sink.body);
+
+    // The multi interface, so that the wait between two looks at the
+    // connection is ours to bound: a stalled transfer still sees a cancel
+    // within kPollMilliseconds.
+    std::unique_ptr<CURLM, CURLMcode (*)(CURLM*)> multi(lib.multi_init(), lib.multi_cleanup);
+    if (!multi || lib.multi_add_handle(multi.get(), h) != CURLM_OK)
+        return Failure("The transfer library could not be started.");
+    struct Detach {
+        const CurlLibrary& lib;
+        CURLM* multi;
+        CURL* easy;
+        ~Detach() { lib.multi_remove_handle(multi, easy); }
+    } detach{lib, multi.get(), h};
+
+    CURLcode code = CURLE_OK;
+    for (;;) {
+        if (Cancelled(cancel)) {
+            HttpResult r;
+            r.outcome = HttpResult::Outcome::Cancelled;
+            return r;
+        }
+        int running = 0;
+        if (lib.multi_perform(multi.get(), &running) != CURLM_OK)
+            return Failure("The transfer library failed.");
+        if (running == 0)
+            break;
+        if (lib.multi_poll(multi.get(), nullptr, 0, kPollMilliseconds, nullptr) != CURLM_OK)
+            return Failure("The transfer library failed.");
+    }
+    int queued = 0;
+    while (CURLMsg* msg = lib.multi_info_read(multi.get(), &queued))
+        if (msg->msg == CURLMSG_DONE && msg->easy_handle == h)
+            code = msg->data.result;
+
+    if (sink.overflow || code == CURLE_FILESIZE_EXCEEDED)
+        return Failure("The server sent more than " + std::to_string(limits.maxBytes) + " bytes.");
+    if (code == CURLE_HTTP_RETURNED_ERROR) {
+        long status = 0;
+        lib.easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
+        return Failure("The server answered " + std::to_string(status) + ".");
+    }
+    if (code != CURLE_OK)
+        return Failure(std::string(lib.easy_strerror(code)) + ".");
+    HttpResult r;
+    r.outcome = HttpResult::Outcome::Ok;
+    r.body = std::move(sink.body);
+    return r;
 }
 
 } // namespace vex::platform

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <map>
 
@@ -19,7 +18,7 @@ namespace {
 const char* const kCodes[] = {"AUD", "CAD", "INR", "JPY", "GBP", "USD", "XXX"};
 const std::map<std::string, std::string> kRates = {{"AUD", "1.6123"}, {"CAD", "1.4567"}, {"INR", "89.1234"},
                                                    {"JPY", "158.12"}, {"GBP", "0.8512"}, {"USD", "1.0845"},
-                                                   {"XXX", "0.0000"}};
+                                                   {"XXX", "2.5"}};
 const std::string kQuestionYes = "question | Currency | Download recent currency rates ? -> yes";
 
 std::string Target(const std::string& code) { return "/finance/converter?a=1&from=EUR&to=" + code; }
@@ -31,16 +30,16 @@ std::string Page(const std::string& code, const std::string& rate, const std::st
            ">1 EUR = <span class=bld>" + rate + " " + code + "</span>\r\n</div></body></html>\r\n";
 }
 
-// A server that converts every currency, a settings file with old rates,
-// and the person answering Yes.
+// A converter service that converts every currency, a settings file with
+// old rates that names it as the source, and the person answering Yes.
 struct DownloadRig {
     LoopbackHttpServer server;
     CurrencyRig rig;
 
     DownloadRig()
         : rig("[Rates]\r\nEUR=1\r\nAUD=1\r\nCAD=1\r\nINR=80\r\nJPY=1\r\nGBP=1\r\nUSD=1\r\nXXX=1\r\nDate=41000\r\n"
-              "\r\n[Download]\r\nHost=" +
-              server.Host() + "\r\nConnectTimeout=2\r\nTimeout=0.5\r\nMaxBytes=4096\r\n")
+              "\r\n[Download]\r\nSource=Converter\r\nHost=" +
+              server.Host() + "\r\nConnectTimeout=2\r\nTimeout=1\r\nMaxBytes=4096\r\n")
     {
         for (const auto& [code, rate] : kRates)
             server.Set(Target(code), {200, Page(code, rate), "", false});
@@ -57,7 +56,8 @@ struct DownloadRig {
 TEST(DownloadRates, StoresAllRatesThenTheDate)
 {
     DownloadRig d;
-    // The service cannot convert to XXX: no message for it, its text stored.
+    // The service cannot convert to XXX: no message for it, and its "rate"
+    // 0.0000 is no rate, so nothing is stored for it.
     d.server.Set(Target("XXX"), {200, Page("XXX", "0.0000", " style=color:red"), "", false});
     d.Run(45000);
 
@@ -65,7 +65,7 @@ TEST(DownloadRates, StoresAllRatesThenTheDate)
     std::vector<std::string> expectedRequests;
     for (const char* code : kCodes) {
         expectedRequests.push_back(Target(code));
-        EXPECT_EQ(d.rig.Rate(code), kRates.at(code)) << code;
+        EXPECT_EQ(d.rig.Rate(code), code == std::string("XXX") ? "1" : kRates.at(code)) << code;
         EXPECT_EQ(vex::test::ReadBytes(d.rig.dir / ("Tech/rate_" + std::string(code) + ".htm")),
                   code == std::string("XXX") ? Page("XXX", "0.0000", " style=color:red") : Page(code, kRates.at(code)));
     }
@@ -83,18 +83,53 @@ TEST(DownloadRates, StoresAllRatesThenTheDate)
     }
 }
 
-TEST(DownloadRates, ServiceFailureIsReportedAndTheTextStillStored)
+// A result the service marks as failed, or a cut-out text that is no
+// positive finite decimal number, is reported (not for XXX) and nothing is
+// stored for it; the other currencies and the date are.
+struct BadText {
+    const char* code;
+    const char* text;
+    const char* mark; // the service's failure mark, or ""
+    bool reported;
+};
+
+const BadText kBadTexts[] = {
+    {"GBP", "N/A", " style=color:red", true}, {"GBP", "abc", "", true}, {"GBP", "-5", "", true},
+    {"GBP", "1e400", "", true},               {"GBP", "nan", "", true}, {"GBP", "0", "", true},
+    {"GBP", "1,5", "", true},                 {"XXX", "abc", "", false},
+};
+
+TEST(DownloadRates, TextThatIsNoRateIsReportedAndNotStored)
+{
+    for (const BadText& b : kBadTexts) {
+        DownloadRig d;
+        d.server.Set(Target(b.code), {200, Page(b.code, b.text, b.mark), "", false});
+        d.Run();
+        std::vector<std::string> expected{kQuestionYes, "hourglass"};
+        if (b.reported)
+            expected.push_back("message critical | vexAEROMATE | Cannot find currency rate for " + std::string(b.code));
+        expected.insert(expected.end(), {"pointer", "beep"});
+        EXPECT_EQ(d.rig.dialogs.events, expected) << b.text;
+        EXPECT_EQ(d.rig.Rate(b.code), "1") << b.text;
+        for (const auto& [code, rate] : kRates) {
+            if (code != b.code) {
+                EXPECT_EQ(d.rig.Rate(code), rate) << b.text << " " << code;
+            }
+        }
+        EXPECT_EQ(d.rig.Rate("Date"), "45000") << b.text;
+    }
+}
+
+TEST(DownloadRates, ServiceMarkOnARealNumberIsReportedAndTheRateStored)
 {
     DownloadRig d;
-    d.server.Set(Target("GBP"), {200, Page("GBP", "N/A", " style=color:red"), "", false});
+    d.server.Set(Target("GBP"), {200, Page("GBP", "0.8512", " style=color:red"), "", false});
     d.Run();
     EXPECT_EQ(d.rig.dialogs.events,
               (std::vector<std::string>{kQuestionYes, "hourglass",
                                         "message critical | vexAEROMATE | Cannot find currency rate for GBP", "pointer",
                                         "beep"}));
-    EXPECT_EQ(d.rig.Rate("GBP"), "N/A");
-    EXPECT_EQ(d.rig.Rate("USD"), kRates.at("USD"));
-    EXPECT_EQ(d.rig.Rate("Date"), "45000");
+    EXPECT_EQ(d.rig.Rate("GBP"), "0.8512");
 }
 
 TEST(DownloadRates, LineFeedPagesAreReadAsOneLine)
@@ -113,21 +148,30 @@ TEST(DownloadRates, LineFeedPagesAreReadAsOneLine)
 
 // INR, the third currency, fails: AUD and CAD are stored, INR keeps its old
 // rate, the rest and the date are not written, and the run ends with the
-// beep and no message. The old saved page of INR is gone, so it cannot
-// pass for a fresh one.
+// message that says why, without the beep. The old saved page of INR is
+// gone, so it cannot pass for a fresh one.
+const std::string kNotDownloaded = "message critical | vexAEROMATE | The currency rates could not be downloaded.\r\r";
+const std::string kNotRead =
+    "message critical | vexAEROMATE | The currency rates could not be read from the downloaded file.";
+
 struct BrokenPage {
     const char* what;
     HttpReply reply;
+    std::string message;
+    std::size_t requests; // how many pages were asked for
 };
 
 const BrokenPage kBroken[] = {
-    {"not found", {404, "no such page", "", false}},
-    {"server error", {500, Page("INR", "89.1"), "", false}},
-    {"page without the marker", {200, "<html>\r\n<body>busy</body>\r\n</html>\r\n", "", false}},
-    {"empty line before the marker", {200, "<html>\r\n\r\n" + Page("INR", "89.1"), "", false}},
-    {"empty body", {200, "", "", false}},
-    {"body over the size bound", {200, std::string(5000, ' ') + Page("INR", "89.1"), "", false}},
-    {"response that never ends", {200, "<html>\r\n<body>", "", true}},
+    {"not found", {404, "no such page", "", false}, kNotDownloaded + "The server answered 404.", 7},
+    {"server error", {500, Page("INR", "89.1"), "", false}, kNotDownloaded + "The server answered 500.", 7},
+    {"page without the marker", {200, "<html>\r\n<body>busy</body>\r\n</html>\r\n", "", false}, kNotRead, 7},
+    {"empty line before the marker", {200, "<html>\r\n\r\n" + Page("INR", "89.1"), "", false}, kNotRead, 7},
+    {"empty body", {200, "", "", false}, kNotRead, 7},
+    {"body over the size bound", {200, std::string(5000, ' ') + Page("INR", "89.1"), "", false},
+     kNotDownloaded + "The server sent more than 4096 bytes.", 7},
+    // It uses up the one bound of the whole download: the pages after it
+    // are not asked for.
+    {"response that never ends", {200, "<html>\r\n<body>", "", true}, kNotDownloaded + "Timeout was reached.", 3},
 };
 
 class DownloadRatesBroken : public testing::TestWithParam<BrokenPage> {};
@@ -139,23 +183,35 @@ TEST_P(DownloadRatesBroken, StopsAtTheBrokenCurrency)
     const std::string oldPage = d.rig.dir / "Tech/rate_INR.htm";
     vex::test::WriteBytes(oldPage, Page("INR", "77.7"));
 
-    const auto start = std::chrono::steady_clock::now();
     d.Run();
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
 
-    EXPECT_EQ(d.rig.dialogs.events, (std::vector<std::string>{kQuestionYes, "hourglass", "pointer", "beep"}));
+    EXPECT_EQ(d.rig.dialogs.events,
+              (std::vector<std::string>{kQuestionYes, "hourglass", "pointer", GetParam().message}));
     EXPECT_EQ(d.rig.Rate("AUD"), kRates.at("AUD"));
     EXPECT_EQ(d.rig.Rate("CAD"), kRates.at("CAD"));
     for (const char* code : {"JPY", "GBP", "USD", "XXX"})
         EXPECT_EQ(d.rig.Rate(code), "1") << code;
     EXPECT_EQ(d.rig.Rate("INR"), "80");
     EXPECT_EQ(d.rig.Rate("Date"), "41000");
-    // Every page was still asked for in the download pass.
-    EXPECT_EQ(d.server.Requests().size(), 7u);
+    EXPECT_EQ(d.server.Requests().size(), GetParam().requests);
     EXPECT_NE(vex::test::ReadBytes(oldPage), Page("INR", "77.7"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, DownloadRatesBroken, testing::ValuesIn(kBroken));
+
+// Seven stalling pages hold the converter for one "Timeout", not seven.
+TEST(DownloadRates, OneTimeBoundForAllRequests)
+{
+    DownloadRig d;
+    for (const char* code : kCodes)
+        d.server.Set(Target(code), {200, "<html>\r\n", "", true});
+    const std::string before = d.rig.Ini();
+    d.Run();
+    EXPECT_EQ(d.server.Requests(), std::vector<std::string>{Target("AUD")});
+    EXPECT_EQ(d.rig.dialogs.events,
+              (std::vector<std::string>{kQuestionYes, "hourglass", "pointer", kNotDownloaded + "Timeout was reached."}));
+    EXPECT_EQ(d.rig.Ini(), before);
+}
 
 TEST(DownloadRates, NoMeansNothingIsFetched)
 {
@@ -210,23 +266,74 @@ TEST(IsLoopbackHost, NamesOfThisMachine)
         EXPECT_EQ(vex::IsLoopbackHost(host), loopback) << host;
 }
 
+TEST(AddressHost, HostAndPortOfAnAddress)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"https://www.ecb.europa.eu/stats/eurofxref/eurofxref-daily.xml", "www.ecb.europa.eu"},
+        {"http://127.0.0.1:8080/feed.xml", "127.0.0.1:8080"},
+        {"http://127.0.0.1:8080", "127.0.0.1:8080"},
+        {"http://127.0.0.1@example.com/x", "example.com"},
+        {"http://user:pw@127.0.0.1:80?x", "127.0.0.1:80"},
+        {"http://[::1]:8080/x", "[::1]:8080"},
+        {"http://127.0.0.1.example.com/x", "127.0.0.1.example.com"},
+        {"127.0.0.1/feed.xml", ""},
+    };
+    for (const auto& [address, host] : cases)
+        EXPECT_EQ(vex::AddressHost(address), host) << address;
+}
+
 TEST(ReadDownloadSettings, DefaultsAndOverrides)
 {
     CurrencyRig defaults("[Rates]\r\nEUR=1\r\n[Download]\r\nTimeout=-3\r\nMaxBytes=lots\r\n");
     const vex::DownloadSettings d = vex::ReadDownloadSettings(defaults.s);
+    EXPECT_EQ(d.source, vex::RateSource::Ecb);
+    EXPECT_EQ(d.ecbAddress, "https://www.ecb.europa.eu/stats/eurofxref/eurofxref-daily.xml");
     EXPECT_EQ(d.host, "www.google.com");
     EXPECT_EQ(d.limits.connectTimeoutSeconds, 10);
     EXPECT_EQ(d.limits.timeoutSeconds, 30);
     EXPECT_EQ(d.limits.maxBytes, 1024u * 1024u);
     EXPECT_EQ(d.limits.maxRedirects, 5);
 
-    CurrencyRig set("[download]\r\nhost=127.0.0.1:8080\r\nConnectTimeout=2\r\nTimeout=0.5\r\nMaxBytes=4096\r\n",
+    CurrencyRig set("[download]\r\nsource=converter\r\necbaddress=http://127.0.0.1:9/f.xml\r\nhost=127.0.0.1:8080\r\n"
+                    "ConnectTimeout=2\r\nTimeout=1.5\r\nMaxBytes=4096\r\n",
                     vex::Regional{",", "."});
     const vex::DownloadSettings s = vex::ReadDownloadSettings(set.s);
+    EXPECT_EQ(s.source, vex::RateSource::Converter);
+    EXPECT_EQ(s.ecbAddress, "http://127.0.0.1:9/f.xml");
     EXPECT_EQ(s.host, "127.0.0.1:8080");
     EXPECT_EQ(s.limits.connectTimeoutSeconds, 2);
-    EXPECT_EQ(s.limits.timeoutSeconds, 0.5);
+    EXPECT_EQ(s.limits.timeoutSeconds, 1.5);
     EXPECT_EQ(s.limits.maxBytes, 4096u);
+
+    for (const char* source : {"ECB", "ecb", "", "Google", "Converter2"}) {
+        CurrencyRig rig("[Download]\r\nSource=" + std::string(source) + "\r\n");
+        EXPECT_EQ(vex::ReadDownloadSettings(rig.s).source, vex::RateSource::Ecb) << source;
+    }
+}
+
+// Bounds are numbers in a range; anything else takes the default, so no
+// text can turn a bound into none.
+TEST(ReadDownloadSettings, BoundsOutsideTheirRangeTakeTheDefault)
+{
+    const struct {
+        const char* text;
+        double seconds;     // Timeout and ConnectTimeout; -1: the default
+        double bytes;       // MaxBytes; -1: the default
+    } cases[] = {
+        {"0.0001", -1, -1}, {"0.5", -1, -1},    {"0", -1, -1},       {"-3", -1, -1},
+        {"1E+300", -1, -1}, {"nan", -1, -1},    {"inf", -1, -1},     {"abc", -1, -1},
+        {"30s", -1, -1},    {"1", 1, -1},       {"300", 300, -1},    {"301", -1, -1},
+        {"2.5", 2.5, -1},   {"1023", -1, -1},   {"1024", -1, 1024},  {"67108864", -1, 67108864},
+        {"67108865", -1, -1}, {"999999999999", -1, -1}, {"1e4", -1, 10000},
+    };
+    for (const auto& c : cases) {
+        const std::string t = c.text;
+        CurrencyRig rig("[Download]\r\nConnectTimeout=" + t + "\r\nTimeout=" + t + "\r\nMaxBytes=" + t + "\r\n");
+        const vex::DownloadSettings d = vex::ReadDownloadSettings(rig.s);
+        EXPECT_EQ(d.limits.timeoutSeconds, c.seconds < 0 ? 30 : c.seconds) << t;
+        EXPECT_EQ(d.limits.connectTimeoutSeconds, c.seconds < 0 ? 10 : c.seconds) << t;
+        EXPECT_EQ(d.limits.maxBytes, c.bytes < 0 ? 1024u * 1024u : static_cast<std::size_t>(c.bytes)) << t;
+    }
 }
 
 } // namespace

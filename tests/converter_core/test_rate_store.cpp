@@ -1,4 +1,5 @@
 #include "day_number.h"
+#include "number_text.h"
 #include "page_routines.h"
 #include "currency_page.h"
 #include "rate_store.h"
@@ -12,9 +13,9 @@ using vex::testing_rig::CurrencyRig;
 
 namespace {
 
-// Nothing listens on port 1 of this machine; the host setting keeps the
+// Nothing listens on port 1 of this machine; the addresses keep the
 // connection check independent of the machine's network.
-const std::string kOffline = "[Download]\r\nHost=127.0.0.1:1\r\n";
+const std::string kOffline = "[Download]\r\nEcbAddress=http://127.0.0.1:1/feed.xml\r\nHost=127.0.0.1:1\r\n";
 const std::string kQuestion = "question | Currency | Download recent currency rates ? -> no";
 
 TEST(DayNumber, DaysSinceTheEndOf1899)
@@ -92,7 +93,7 @@ TEST(LoadRates, MissingFileReadsAsEmpty)
     // Missing "Date" offers the download; a machine without a network says
     // so instead: either way the person hears about it, and nothing is
     // created.
-    EXPECT_EQ(LoadRates(ctx, 45000), (std::array<float, 9>{}));
+    EXPECT_EQ(LoadRates(ctx, 45000), (std::array<float, 9>{0, 0, 0, 1, 0, 0, 0, 0, 0}));
     EXPECT_EQ(rig.s.OwnCurrencyCode, "XXX");
     ASSERT_EQ(rig.dialogs.events.size(), 1u);
     EXPECT_TRUE(rig.dialogs.events[0] == kQuestion ||
@@ -100,6 +101,58 @@ TEST(LoadRates, MissingFileReadsAsEmpty)
                     "message information | vexAEROMATE | Internet connection is required to update the currency rates...")
         << rig.dialogs.events[0];
     EXPECT_FALSE(std::filesystem::exists(rig.IniPath()));
+}
+
+// A stored rate that is missing, no number, not positive or not finite in
+// single precision is no rate (0); the euro's row then has the factor 1,
+// the euro being the base of every quote.
+TEST(LoadRates, NoRateIsZeroAndTheEuroIsOne)
+{
+    const std::pair<const char*, float> cases[] = {
+        {nullptr, 0},    {"", 0},      {"abc", 0}, {"0", 0},     {"0.0000", 0},       {"-1.5", 0},
+        {"1e39", 0},     {"1e999", 0}, {"nan", 0}, {"inf", 0},   {"1.0876", 1.0876f}, {"2", 2},
+    };
+    for (const auto& [stored, rate] : cases) {
+        const std::string lines = stored ? "USD=" + std::string(stored) + "\r\nEUR=" + stored + "\r\n" : "";
+        CurrencyRig rig("[Rates]\r\nDate=99999\r\n" + lines + kOffline);
+        vex::PageContext ctx = rig.Context();
+        const auto rates = LoadRates(ctx, 45000);
+        const char* shown = stored ? stored : "(none)";
+        EXPECT_EQ(rates[7], rate) << shown;
+        EXPECT_EQ(rates[3], rate == 0 ? 1.0f : rate) << shown;
+    }
+}
+
+// The currency page with only the euro's rate: nothing is made up.
+TEST(CurrencyPage, RowsWithoutARateStayEmpty)
+{
+    CurrencyRig rig("[Rates]\r\nEUR=1\r\nUSD=1.0876\r\nDate=99999\r\n" + kOffline);
+    vex::PageContext ctx = rig.Context();
+    vex::LoadUnits(ctx);
+    vex::ResetPage(rig.s);
+
+    rig.s.EnteredValue = 100;
+    int row = 3;
+    vex::Convert_Standard(ctx, row);
+    EXPECT_TRUE(rig.dialogs.events.empty());
+    for (int n = 1; n <= 8; ++n) {
+        const std::string expected = n == 3 ? "100" : n == 7 ? vex::NumberText(100.0 * 1.0876f, rig.s.regional) : "0";
+        EXPECT_EQ(rig.s.rows[static_cast<size_t>(n)].tag, expected) << n;
+    }
+
+    // An entry in a row without a rate: a beep, and no row changes.
+    std::array<std::string, 9> before;
+    for (int n = 1; n <= 8; ++n)
+        before[static_cast<size_t>(n)] = rig.s.rows[static_cast<size_t>(n)].tag;
+    for (const int empty : {1, 6, 8}) {
+        rig.dialogs.events.clear();
+        rig.s.EnteredValue = 5;
+        row = empty;
+        vex::Convert_Standard(ctx, row);
+        EXPECT_EQ(rig.dialogs.events, std::vector<std::string>{"beep"}) << empty;
+        for (int n = 1; n <= 8; ++n)
+            EXPECT_EQ(rig.s.rows[static_cast<size_t>(n)].tag, before[static_cast<size_t>(n)]) << empty << " row " << n;
+    }
 }
 
 struct SetCase {

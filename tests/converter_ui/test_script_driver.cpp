@@ -34,6 +34,24 @@ TEST(ScriptDriver, BadLinesStopWithStatusTwoAfterEarlierLinesRan)
     }
 }
 
+TEST(ScriptDriver, BadLineMessageEchoesTheLineEscaped)
+{
+    struct Case {
+        std::string line, echoed;
+    };
+    const Case cases[] = {
+        {"frobnicate", "frobnicate"},
+        {"page 1\x1b[2J\a", "page 1\\x1b[2J\\x07"}, // ESC and BEL never reach the terminal
+        {"row \\9", "row \\\\9"},
+        {"copy\r\r", "copy\\r"},                       // the line end's CR is no part of the line
+    };
+    for (const Case& c : cases) {
+        const Outcome r = RunText("page 1\n" + c.line + "\n");
+        EXPECT_EQ(r.status, 2) << c.echoed;
+        EXPECT_EQ(r.err, "vexAEROMATE: line 2: bad line: " + c.echoed + "\n");
+    }
+}
+
 TEST(ScriptDriver, CommentsBlankLinesAndCarriageReturnsAreSkipped)
 {
     const Outcome r = RunText("# a comment\r\n\r\n\n  \t\npage 1\r\ntype 1\r\nrow 1\r\nmenu\r\nescape\r\nshow\r\n");

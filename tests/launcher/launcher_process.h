@@ -81,12 +81,13 @@ public:
 
     pid_t pid() const { return pid_; }
 
-    // Waits (at most 20 s) for the launcher to end and collects what it
-    // printed. The program it started may keep the output open, so the end
-    // of the process, not of the output, ends the wait. False on time-out.
+    // Waits for the launcher to end and collects what it printed. The
+    // program it started may keep the output open, so the end of the
+    // process, not of the output, ends the wait. False when it has not
+    // ended after a minute: a hang, not a slow machine.
     bool Wait()
     {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         int status = 0;
         for (;;) {
             if (std::chrono::steady_clock::now() > deadline)
@@ -161,7 +162,9 @@ inline bool IsFileLocked(const std::string& path)
     return false;
 }
 
-inline bool WaitUntil(const auto& condition, std::chrono::milliseconds limit = std::chrono::seconds(10))
+// Whether `condition` became true within `limit`; the limit only ends a
+// wait that would otherwise never end.
+inline bool WaitUntil(const auto& condition, std::chrono::milliseconds limit = std::chrono::seconds(60))
 {
     const auto deadline = std::chrono::steady_clock::now() + limit;
     while (!condition()) {

@@ -1,6 +1,7 @@
 #include "archive_unpack.h"
 
 #include "update_fixture.h"
+#include "watched_moves.h"
 
 #include <cstring>
 #include <ctime>
@@ -146,6 +147,43 @@ TEST(ArchiveUnpack, AFolderInTheWayRefusesTheWholeArchive)
     const auto before = test::FileTree(root.path());
     EXPECT_EQ(UnpackArchive(zip, support), UnpackResult::WriteFailed);
     EXPECT_EQ(test::FileTree(root.path()), before);
+}
+
+TEST(ArchiveUnpack, ANameTheFolderCannotHoldRefusesTheWholeArchive)
+{
+    // Every other entry is fine and comes first: none of them may arrive.
+    test::TempFolder root;
+    const std::string support = root / "support";
+    test::PutFile(support + "/a.txt", "old a");
+    const std::string zip = support + "/u.zip";
+    ASSERT_TRUE(test::MakeZip(zip, {{"a.txt", "new a"}, {"b.txt", "b"}, {std::string(256, 'n') + ".txt", "long"}}));
+    const auto before = test::FileTree(root.path());
+    EXPECT_EQ(UnpackArchive(zip, support), UnpackResult::UnusableName);
+    EXPECT_EQ(test::FileTree(root.path()), before);
+}
+
+TEST(ArchiveUnpack, AMoveThatFailsUndoesTheMovesBeforeIt)
+{
+    // The third file's place is taken by a folder a moment before its move:
+    // the two files moved before it go, and the one they replaced is back.
+    test::TempFolder root;
+    const std::string support = root / "support";
+    test::PutFile(support + "/A.TXT", "old a", test::UtcSeconds(2001, 1, 1));
+    test::PutFile(support + "/keep.txt", "kept");
+    const std::string zip = support + "/u.zip";
+    ASSERT_TRUE(test::MakeZip(zip, {{"a.txt", "new a"}, {"b.txt", "b"}, {"c.txt", "c"}, {"d.txt", "d"}}));
+    auto expected = test::FileTree(root.path());
+    expected["support/c.txt/"] = "";
+    const auto oldTime = test::MTime(support + "/A.TXT");
+
+    test::WatchedMoves moves;
+    moves.beforeMove = [&](const std::string&, const std::string& to) {
+        if (to == support + "/c.txt")
+            std::filesystem::create_directory(to);
+    };
+    EXPECT_EQ(UnpackArchive(zip, support, moves), UnpackResult::WriteFailed);
+    EXPECT_EQ(test::FileTree(root.path()), expected);
+    EXPECT_EQ(test::MTime(support + "/A.TXT").tv_sec, oldTime.tv_sec);
 }
 
 TEST(ArchiveUnpack, StaleStagingFoldersAreRemoved)

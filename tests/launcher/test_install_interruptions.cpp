@@ -120,10 +120,14 @@ protected:
         return out;
     }
 
-    pid_t Start() const
+    // The runner on the suite; with `killAt`, it kills itself just before
+    // its killAt-th move or copy.
+    pid_t Start(int killAt = 0) const
     {
         const std::string runner = VEX_BIN_DIR "/vex_install_runner";
-        char* const argv[] = {const_cast<char*>(runner.c_str()), const_cast<char*>(suite.base.c_str()), nullptr};
+        std::string step = std::to_string(killAt);
+        char* const argv[] = {const_cast<char*>(runner.c_str()), const_cast<char*>(suite.base.c_str()),
+                              killAt > 0 ? step.data() : nullptr, nullptr};
         pid_t pid = -1;
         EXPECT_EQ(::posix_spawn(&pid, runner.c_str(), nullptr, nullptr, argv, environ), 0);
         return pid;
@@ -162,12 +166,39 @@ protected:
         };
         EXPECT_TRUE(holds("Database/logbook.mdb", "db installed") || holds("Lastversion/logbook.mdb", "db installed"))
             << "the installed database is lost";
+        EXPECT_TRUE(holds("Database/logbook.mdb", "db installed") || holds("Database/logbook.mdb", "db new"))
+            << "the installed database's place is empty";
         EXPECT_TRUE(holds("support/logbook.mdb", "db new") || holds("Database/logbook.mdb", "db new"))
             << "the new database is lost";
         const std::string ini = test::ReadBytes(Base("tech/vexSoft.ini"));
         EXPECT_EQ(ini.rfind("[vexSoft]\r\nUpdate=", 0), 0u) << ini;
     }
 };
+
+TEST_F(InstallInterruptions, KilledJustBeforeEachMoveAndStartedAgainTheUpdateCompletes)
+{
+    // Every move out of the unpack's staging folder and every step of the
+    // database rotation in turn; the run past the last one completes.
+    int moves = 0;
+    for (int killAt = 1;; ++killAt) {
+        SCOPED_TRACE("killed before move " + std::to_string(killAt));
+        Prepare();
+        const int status = Wait(Start(killAt));
+        if (!WIFSIGNALED(status)) {
+            EXPECT_EQ(status, 0);
+            break;
+        }
+        ++moves;
+        ExpectNothingLostOrPartial();
+        ASSERT_EQ(Wait(Start()), 0);
+        EXPECT_EQ(Visible(), Finished());
+        for (const auto& [path, content] : test::FileTree(suite.base))
+            EXPECT_EQ(path.find("/."), std::string::npos) << path;
+    }
+    // The archive's fifteen files, the copy of the installed database and
+    // the move of the new one.
+    EXPECT_EQ(moves, 17);
+}
 
 TEST_F(InstallInterruptions, KilledAtRandomMomentsAndStartedAgainTheUpdateCompletes)
 {

@@ -2,6 +2,7 @@
 // vexapp1.exe is a small script that records how it was started.
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -198,13 +199,17 @@ TEST_F(LauncherRun, SecondCopyShowsTheMessageAndEnds)
     LauncherProcess first({suite}, Env());
     ASSERT_TRUE(WaitUntil([&] { return vex::test::IsFileLocked(lockFile); }));
 
+    // The first copy is held still while the second runs: the second must
+    // end on its own, not wait for the first to let go of anything.
+    ::kill(first.pid(), SIGSTOP);
     // Another suite folder changes nothing: one launcher per user.
     const std::string other = MakeSuite(root / "Other");
     LauncherProcess second({other}, Env());
-    ASSERT_TRUE(second.Wait());
+    const bool secondEnded = second.Wait();
+    ::kill(first.pid(), SIGCONT);
+    ASSERT_TRUE(secondEnded) << "the second copy waited for the first";
     EXPECT_EQ(second.output(), kAlreadyOpen);
     EXPECT_EQ(second.status(), 0);
-    EXPECT_LT(second.elapsed(), 1000ms);
 
     ASSERT_TRUE(first.Wait());
     EXPECT_EQ(first.output(), "");

@@ -5,6 +5,7 @@
 namespace {
 
 using vex::launcher::ResText;
+using vex::launcher::TextId;
 
 TEST(ResText, EnglishEntriesAndFallback)
 {
@@ -36,6 +37,35 @@ TEST(ResText, EnglishEntriesAndFallback)
     };
     for (const auto& c : cases)
         EXPECT_EQ(ResText(c.number, c.offset), c.text) << c.number << " at " << c.offset;
+}
+
+// Each name stands for the number whose text its callers mean.
+TEST(ResText, NamedIdsGiveTheirTexts)
+{
+    const struct {
+        TextId id;
+        const char* text;
+    } cases[] = {
+        {TextId::RegisteringFileDate, " Registering File Date"},
+        {TextId::DeterminePath, " Determine File $\\Path"},
+        {TextId::UnlockAttributes, " Unlock File Attributes"},
+        {TextId::RemovingFromRegister, " Removing DLL/OCX from register"},
+        {TextId::CopyingDatabase, " Copying Database to LastVersion"},
+        {TextId::InstallError, "The following error occured during installation : "},
+        {TextId::FileCaption, "File :  "},
+        {TextId::ActionCaption, "Action :  "},
+        {TextId::ExtractingArchive, "Extracting WinZip file"},
+        {TextId::DeletingArchive, "Deleting WinZip file"},
+        {TextId::CannotFindParameter, "Cannot find parameter in "},
+        {TextId::CloseApplications, "Close all VEX software applications and try again."},
+        {TextId::ErrorTitle, " Error"},
+        {TextId::ArchiveCannotBeExtracted, "The WinZip file cannot be extracted !"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ResText(c.id), c.text) << static_cast<int>(c.id);
+    EXPECT_EQ(ResText(TextId::ProgramLocked), ResText(1082));
+    EXPECT_EQ(ResText(TextId::ApplicationLocked), ResText(1081));
+    EXPECT_EQ(ResText(TextId::ExtractingArchive, 0), " [LL 1036 ?] ");
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "file_stamp.h"
 #include "update_check.h"
 #include "update_fixture.h"
+#include "watched_moves.h"
+#include "../support/unprivileged_run.h"
 
 #include <signal.h>
 #include <sys/wait.h>
@@ -199,7 +201,8 @@ TEST_F(UpdateInstall, InstalledCopiesThatAreNotOlderStayButTheirStampsCount)
 
 TEST_F(UpdateInstall, DatabaseRotation)
 {
-    // The new database moves in even when it is older than the installed one.
+    // The new database moves in even when it is older than the installed
+    // one; both keep the spelling of the names they replace.
     test::PutFile(Support("logbook.mdb"), "db v3", kOld);
     test::PutFile(Base("database/LOGBOOK.MDB"), "db v2", kNew);
     test::PutFile(Base("Lastversion/LogBook.mdb"), "db v1", kOld);
@@ -211,7 +214,7 @@ TEST_F(UpdateInstall, DatabaseRotation)
                                {"Lastversion/", ""},
                                {"Lastversion/LogBook.mdb", "db v2"},
                                {"database/", ""},
-                               {"database/logbook.mdb", "db v3"},
+                               {"database/LOGBOOK.MDB", "db v3"},
                                {"support/", ""},
                                {"tech/", ""},
                                {"tech/vexSoft.ini", IniWith(stamp)},
@@ -228,6 +231,107 @@ TEST_F(UpdateInstall, DatabaseRotation)
                                    "step  Copying Database to LastVersion",
                                    "step ",
                                }));
+}
+
+TEST_F(UpdateInstall, DatabaseFromAnArchiveKeepsTheInstalledSpelling)
+{
+    ASSERT_TRUE(test::MakeZip(Support("update.zip"), {{"LOGBOOK.MDB", "db new"}}));
+    test::PutFile(Base("Database/logbook.mdb"), "db installed", kOld);
+    Update_Install(suite.state, ui);
+    EXPECT_TRUE(ui.Only("message").empty());
+    const Tree tree = SuiteTree();
+    EXPECT_EQ(tree.count("Database/LOGBOOK.MDB"), 0u);
+    EXPECT_EQ(tree.at("Database/logbook.mdb"), "db new");
+    EXPECT_EQ(tree.at("Lastversion/logbook.mdb"), "db installed");
+}
+
+// A database rotation that cannot be completed leaves the installed
+// database in its place and the new one in support, and reports why.
+class DatabaseRotationFailure : public UpdateInstall {
+protected:
+    void SetUp() override
+    {
+        test::PutFile(Support("logbook.mdb"), "db new", kNew);
+        test::PutFile(Base("Database/logbook.mdb"), "db installed", kOld);
+        test::PutFile(Base("Lastversion/logbook.mdb"), "db previous", kOld);
+        test::PutFile(Base("tech/vexSoft.ini"), IniWith(1));
+    }
+    void ExpectInstalledDatabaseInPlace(const char* newDatabase = "db new") const
+    {
+        const Tree tree = SuiteTree();
+        EXPECT_EQ(tree.count("Database/logbook.mdb") ? tree.at("Database/logbook.mdb") : "(none)", "db installed");
+        if (newDatabase) {
+            EXPECT_EQ(tree.count("support/logbook.mdb") ? tree.at("support/logbook.mdb") : "(none)", newDatabase);
+        }
+        EXPECT_EQ(StoredStamp(), IniWith(1));
+    }
+    static std::string Locked()
+    {
+        return "message critical | vexFLIGHTBOOK | File :  logbook.mdb \rError :  70 - Permission denied\r\r"
+               "The update cannot be completed, because the application is locked by another user ! "
+               "Make sure to close all VEX software applications and try again.\r\r"
+               "Close all VEX software applications and try again.";
+    }
+};
+
+TEST_F(DatabaseRotationFailure, SupportFolderThatCannotBeWrittenStopsItBeforeTheFirstMove)
+{
+    for (const char* folder : {"", "Database", "Lastversion", "tech"})
+        ::chmod(Base(folder).c_str(), 0777);
+    ::chmod(suite.support.c_str(), 0555);
+    const Tree before = SuiteTree();
+    const auto messages = test::RunUnprivileged([&] {
+        test::RecordingUi child;
+        Update_Install(suite.state, child);
+        std::string out;
+        for (const auto& line : child.Only("message"))
+            out += line + "\n";
+        return out;
+    });
+    ::chmod(suite.support.c_str(), 0755);
+    if (!messages)
+        GTEST_SKIP() << "no process without root's powers can be made here";
+    EXPECT_EQ(*messages, Locked() + "\n");
+    EXPECT_EQ(SuiteTree(), before);
+}
+
+TEST_F(DatabaseRotationFailure, NewDatabaseGoneAtItsMove)
+{
+    // The new database is taken away a moment before it is moved in.
+    const std::string aside = suite.root / "aside.mdb";
+    test::WatchedMoves moves;
+    moves.beforeMove = [&](const std::string& from, const std::string&) {
+        if (from == Support("logbook.mdb"))
+            std::filesystem::rename(from, aside);
+    };
+    Update_Install(suite.state, ui, moves);
+    ExpectInstalledDatabaseInPlace(nullptr);
+    EXPECT_EQ(ui.Only("message"),
+              (Lines{"message critical | vexFLIGHTBOOK | The following error occured during installation : \r\r"
+                     "File :  logbook.mdb \r\rAction :   Copying Database to LastVersion\r\rError :  53\r\r"
+                     "File not found"}));
+}
+
+TEST_F(DatabaseRotationFailure, MoveAcrossFileSystemsThatCannotRemoveItsSource)
+{
+    // Across file systems a move is a copy and a removal: here support is
+    // on another one, the copy lands over the installed database and the
+    // removal from support is refused.
+    struct CopyThenRefuse : FileMoves {
+        std::string support;
+        platform::FileError Move(const std::string& from, const std::string& to) override
+        {
+            if (platform::ParentFolder(from) != support)
+                return FileMoves::Move(from, to);
+            if (platform::FileError e = Copy(from, to))
+                return e;
+            return platform::FileErrorNumber(platform::kErrPermissionDenied);
+        }
+    } moves;
+    moves.support = suite.support;
+    Update_Install(suite.state, ui, moves);
+    ExpectInstalledDatabaseInPlace();
+    EXPECT_EQ(ui.Only("message"), (Lines{Locked()}));
 }
 
 TEST_F(UpdateInstall, FirstDatabaseCreatesItsFolders)
@@ -341,6 +445,39 @@ TEST_F(UpdateInstall, AnArchiveThatCannotBeUnpackedStaysAndTheRestIsInstalled)
     // Archives never raise the stamp.
     EXPECT_EQ(StoredStamp(), IniWith(FileStamp(Support("notes.txt"))));
     EXPECT_EQ(ui.lines.back(), "progress 100");
+}
+
+TEST_F(UpdateInstall, ARefusedArchiveInstallsNothingAndTheStampStaysBelowIt)
+{
+    // Refused for its last entry's name, after entries that are fine.
+    const std::string refused = Support("later.zip");
+    const auto prepare = [&](std::int64_t stored) {
+        std::filesystem::remove_all(suite.base);
+        ASSERT_TRUE(test::MakeZip(Support("good.zip"), {{"a.txt", "a"}}));
+        ASSERT_TRUE(test::MakeZip(refused, {{"b.txt", "b"}, {std::string(256, 'n') + ".txt", "long"}}));
+        test::PutFile(refused, test::ReadBytes(refused), kNew);
+        test::PutFile(Base("tech/vexSoft.ini"), IniWith(stored));
+        ui.lines.clear();
+    };
+    const std::string warning = "message exclamation |  Error | The WinZip file cannot be extracted !";
+
+    // Newer than the stored stamp: the stamp may not pass it, so that the
+    // next start tries it again, though the good archive's files are newer.
+    prepare(1);
+    Update_Install(suite.state, ui);
+    EXPECT_EQ(ui.Only("message"), Lines{warning});
+    EXPECT_EQ(test::ReadBytes(Base("tech/a.txt")), "a");
+    EXPECT_FALSE(std::filesystem::exists(Support("b.txt")));
+    EXPECT_FALSE(std::filesystem::exists(Base("tech/b.txt")));
+    EXPECT_TRUE(std::filesystem::exists(refused));
+    EXPECT_EQ(StoredStamp(), IniWith(FileStamp(refused) - 1));
+    EXPECT_TRUE(Update_Check(suite.state, ui)) << "the refused archive is not tried again";
+
+    // Already older than the stored stamp: it holds nothing back.
+    prepare(FileStamp(refused) + 1);
+    Update_Install(suite.state, ui);
+    EXPECT_EQ(ui.Only("message"), Lines{warning});
+    EXPECT_EQ(StoredStamp(), IniWith(FileStamp(Support("a.txt"))));
 }
 
 TEST(ClearAttributes, MakesTheFileWritableByItsOwnerAndIgnoresErrors)

@@ -12,9 +12,18 @@ void Convert_Standard(PageContext& c, int& Index)
         c.Beep();
         return;
     }
+    // On the currency page a factor of 0 is a currency without a rate: no
+    // entry goes into its row, and a conversion leaves it empty.
+    const bool currency = s.PageIndex == PageCurrency;
+    if (currency && s.UnitFactor[static_cast<size_t>(Index)] == 0) {
+        c.Beep();
+        return;
+    }
     const double q = s.EnteredValue / UnitWeight(s.UnitFactor[static_cast<size_t>(Index)]);
     std::array<double, kRowCount + 1> out{};
     for (int n = 1; n <= kRowCount; ++n) {
+        if (currency && s.UnitFactor[static_cast<size_t>(n)] == 0)
+            continue; // stays 0
         out[static_cast<size_t>(n)] = q * UnitWeight(s.UnitFactor[static_cast<size_t>(n)]);
         if (!s.rows[static_cast<size_t>(n)].unit.empty() && !std::isfinite(out[static_cast<size_t>(n)])) {
             c.Beep(); // an overflow: keep every row as it was

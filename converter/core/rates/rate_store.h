@@ -9,7 +9,9 @@ namespace vex {
 
 // The eight currency rates of the currency page (index 1 to 8: AUD, CAD,
 // EUR, INR, JPY, GBP, USD and the own currency), read from the settings
-// file as single-precision numbers. Sets OwnCurrencyCode ("XXX" unless a
+// file as single-precision numbers. A stored rate that is missing, not
+// numeric, not positive or not finite gives 0 (no rate); the euro's row
+// gives 1 then, the euro being the base of every quote. Sets OwnCurrencyCode ("XXX" unless a
 // usable three-character code is stored). When the stored "Date" lies more
 // than 7 days before `today`, first offers a download of fresh rates.
 std::array<float, 9> LoadRates(PageContext& c, long today);

@@ -1,4 +1,6 @@
 #pragma once
+#include <atomic>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -21,6 +23,17 @@ public:
     // The hourglass mouse pointer while a long task blocks the window (on),
     // the normal pointer again (off). Nothing to show without a window.
     virtual void Hourglass(bool on) { (void)on; }
+    // Runs a task that blocks until it is done, such as a download, and
+    // returns when it has ended. Without a window it simply runs. The window
+    // runs it off its own thread and keeps repainting; when it takes longer
+    // than half a second, `text` shows in a small modal dialog whose Cancel
+    // sets the flag given to the task, which then ends soon.
+    virtual void Wait(const std::string& text, const std::function<void(const std::atomic<bool>& cancel)>& task)
+    {
+        (void)text;
+        const std::atomic<bool> never{false};
+        task(never);
+    }
 };
 
 } // namespace vex

@@ -1,5 +1,7 @@
 #include "qt_dialogs.h"
 
+#include "download_wait.h"
+
 #include <QApplication>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -44,6 +46,11 @@ void QtDialogs::Hourglass(bool on)
     } else {
         QApplication::restoreOverrideCursor();
     }
+}
+
+void QtDialogs::Wait(const std::string& text, const std::function<void(const std::atomic<bool>& cancel)>& task)
+{
+    RunWithWaitDialog(parent_, QString::fromStdString(text), task);
 }
 
 void QtDialogs::Message(MsgIcon icon, const std::string& title, const std::string& text)

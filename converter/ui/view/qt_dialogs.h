@@ -19,6 +19,7 @@ public:
     std::optional<std::string> Input(const std::string& title, const std::string& prompt,
                                      const std::string& defaultText) override;
     void Hourglass(bool on) override;
+    void Wait(const std::string& text, const std::function<void(const std::atomic<bool>& cancel)>& task) override;
 
 private:
     QWidget* parent_;
