@@ -11,6 +11,9 @@ ClickLabel::ClickLabel(QWidget* parent) : QLabel(parent)
 {
     // Before Qt first asks what this label is to a screen reader.
     InstallControlAccessibility();
+    // Its text is not for selecting: keys such as Ctrl+C go on to the window.
+    // (This sets the focus policy too, so it comes first.)
+    setTextInteractionFlags(Qt::NoTextInteraction);
     // A button takes the focus from Tab and from a click, as push buttons do.
     setFocusPolicy(Qt::StrongFocus);
 }

@@ -72,7 +72,9 @@ PageAreaView::PageAreaView(QWidget* window)
     // The display keeps the system's window-text colour.
     LabCalc = new QLabel(f[6]);
     ShowTextAsValue(LabCalc);
-    // It takes the focus, so that a screen reader reads it out.
+    // It takes the focus, so that a screen reader reads it out; the keys go
+    // on to the window.
+    LabCalc->setTextInteractionFlags(Qt::NoTextInteraction);
     LabCalc->setFocusPolicy(Qt::StrongFocus);
     LabCalc->setGeometry(f[6]->rect().adjusted(4, 0, -5, 0));
     LabCalc->setFont(ArialFont(18));
