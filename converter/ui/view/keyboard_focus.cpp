@@ -160,7 +160,9 @@ void KeyboardFocus::PlaceMark(FocusMark& mark) const
     if (const int page = FocusedPageButton()) {
         mark.Place(&menu_, menu_.LabMenu[static_cast<size_t>(page)]->geometry());
     } else if (FocusedRow() != 0) {
-        mark.Place(f[0], focused->geometry(), FocusMark::kRowOutset);
+        // Drawn on the page area: beside the left column there is less room
+        // in the rows panel than the ring needs.
+        mark.Place(p.vexFrameBG, RectIn(focused, p.vexFrameBG), FocusMark::kRowOutset);
     } else if (focused == p.LabelMenu) {
         mark.Place(f[1], f[7]->geometry());
     } else if (focused == p.LabCalc) {
