@@ -69,6 +69,12 @@ TEST(Accessibility, EveryClickableControlIsANamedButton)
     EXPECT_EQ(display->text(QAccessible::Value), QStringLiteral("0."));
     EXPECT_TRUE(display->state().focusable);
 
+    // The focus mark is a drawing a screen reader passes by.
+    ASSERT_TRUE(h.window->Mark().isVisible());
+    QAccessibleInterface* mark = QAccessible::queryAccessibleInterface(const_cast<FocusMark*>(&h.window->Mark()));
+    ASSERT_NE(mark, nullptr);
+    EXPECT_TRUE(mark->state().invisible);
+
     // A screen reader presses a button as a click does.
     QAccessibleInterface* add = QAccessible::queryAccessibleInterface(p.LabOP[1]);
     ASSERT_NE(add->actionInterface(), nullptr);

@@ -1,6 +1,7 @@
 #include "control_accessible.h"
 
 #include "click_label.h"
+#include "focus_mark.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -52,8 +53,23 @@ public:
     }
 };
 
+// A drawing only: nothing for a screen reader to stop at.
+class DrawingAccessible : public QAccessibleWidget {
+public:
+    explicit DrawingAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::NoRole) {}
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.invisible = true;
+        return state;
+    }
+};
+
 QAccessibleInterface* ControlAccessibleFactory(const QString& className, QObject* object)
 {
+    if (auto* mark = qobject_cast<FocusMark*>(object))
+        return new DrawingAccessible(mark);
     if (auto* button = qobject_cast<ClickLabel*>(object))
         return new ControlAccessible(button, QAccessible::Button);
     if (className == QLatin1String("QLabel") && ShowsValue(object))

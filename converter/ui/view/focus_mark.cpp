@@ -1,5 +1,7 @@
 #include "focus_mark.h"
 
+#include "control_accessible.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -14,6 +16,7 @@ const QColor kRingMiddle(255, 190, 0);
 
 FocusMark::FocusMark(QWidget* parent) : QWidget(parent)
 {
+    InstallControlAccessibility();
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
     hide();

@@ -7,8 +7,10 @@ namespace vex {
 // light in the middle with a dark edge on both sides, so that it shows on
 // the dark blue menu and page background as on the light panels and grey
 // buttons. It lies over the control, a little larger than it, and lets
-// every click through.
+// every click through. Screen readers learn of the focus itself and pass
+// the mark by.
 class FocusMark : public QWidget {
+    Q_OBJECT
 public:
     explicit FocusMark(QWidget* parent);
 
