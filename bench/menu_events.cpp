@@ -2,21 +2,11 @@
 // pilot's session (typing, row clicks, calculator, page changes), driven as
 // the script driver drives it but without printing.
 #include "menu.h"
+#include "../tests/support/recording_dialogs.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
-
-class NullDialogs : public vex::Dialogs {
-public:
-    void Beep() override {}
-    void Message(vex::MsgIcon, const std::string&, const std::string&) override {}
-    bool Question(const std::string&, const std::string&) override { return false; }
-    std::optional<std::string> Input(const std::string&, const std::string&, const std::string&) override
-    {
-        return std::nullopt;
-    }
-};
 
 void Key(vex::Menu& m, int ascii, int code)
 {
@@ -26,7 +16,7 @@ void Key(vex::Menu& m, int ascii, int code)
 
 void BM_MenuEvents(benchmark::State& state)
 {
-    NullDialogs d;
+    vex::test::RecordingDialogs d;
     vex::Menu m(d, {".", ","}, "/nonexistent");
     m.Form_Load();
     m.Form_Activate();
@@ -48,6 +38,7 @@ void BM_MenuEvents(benchmark::State& state)
             m.LabelMenu_Click();
             events += 13;
         }
+        d.events.clear(); // what a round recorded, so the record stays small
     }
     state.SetItemsProcessed(events);
 }

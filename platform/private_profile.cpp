@@ -2,11 +2,9 @@
 
 #include "atomic_file.h"
 #include "case_insensitive_path.h"
+#include "regular_file_read.h"
 
-#include <filesystem>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <string_view>
 #include <vector>
 
@@ -20,9 +18,23 @@ struct Line {
     std::string end;
 };
 
-std::vector<Line> SplitLines(const std::string& content)
-{
+// The file as lines, with the UTF-8 byte-order mark that many editors put
+// at its start held apart: it belongs to no line, and a rewrite keeps it.
+struct Text {
+    std::string mark;
     std::vector<Line> lines;
+};
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+Text SplitLines(std::string_view content)
+{
+    Text text;
+    if (content.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
+        text.mark = kByteOrderMark;
+        content.remove_prefix(kByteOrderMark.size());
+    }
+    std::vector<Line>& lines = text.lines;
     std::size_t start = 0;
     std::size_t i = 0;
     while (i < content.size()) {
@@ -31,18 +43,21 @@ std::vector<Line> SplitLines(const std::string& content)
             std::size_t next = i + 1;
             if (c == '\r' && next < content.size() && content[next] == '\n')
                 ++next;
-            lines.push_back({content.substr(start, i - start), content.substr(i, next - i)});
+            lines.push_back({std::string(content.substr(start, i - start)), std::string(content.substr(i, next - i))});
             start = i = next;
         } else {
             ++i;
         }
     }
     if (start < content.size())
-        lines.push_back({content.substr(start), ""});
-    return lines;
+        lines.push_back({std::string(content.substr(start)), ""});
+    return text;
 }
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+// Space, tab, vertical tab, form feed and Ctrl-Z (the old end-of-file mark
+// that some editors still leave); a no-break space and every other byte
+// are text.
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\x1A'; }
 
 std::string_view Trim(std::string_view s)
 {
@@ -53,9 +68,12 @@ std::string_view Trim(std::string_view s)
     return s;
 }
 
-// What one line means to the reader.
+// What one line means to the reader. A line that starts with '[' and holds
+// a ']' is a section header named by what stands between the first '[' and
+// the last ']'; every other non-blank line is an entry, also one that
+// starts with ';' or with a '[' that is never closed.
 struct Parsed {
-    enum Kind { Blank, Comment, Section, Entry } kind = Blank;
+    enum Kind { Blank, Section, Entry } kind = Blank;
     std::string_view name;  // section or key name, trimmed
     std::string_view value; // entry value, trimmed
 };
@@ -65,15 +83,9 @@ Parsed Parse(std::string_view text)
     const std::string_view t = Trim(text);
     if (t.empty())
         return {};
-    if (t.front() == ';')
-        return {Parsed::Comment, {}, {}};
-    if (t.front() == '[') {
-        std::string_view inner = t.substr(1);
-        const auto close = inner.find(']');
-        if (close != std::string_view::npos)
-            inner = inner.substr(0, close);
-        return {Parsed::Section, Trim(inner), {}};
-    }
+    const auto close = t.rfind(']');
+    if (t.front() == '[' && close != std::string_view::npos)
+        return {Parsed::Section, Trim(t.substr(1, close - 1)), {}};
     const auto eq = t.find('=');
     if (eq == std::string_view::npos)
         return {Parsed::Entry, t, {}};
@@ -81,7 +93,10 @@ Parsed Parse(std::string_view text)
 }
 
 // Where a key sits in the file: the line of its section's header, the
-// last non-blank line of that section, and the key's own line.
+// last non-blank line of that section, and the key's own line. The lines
+// before the first header form the section with the empty name, which has
+// no header line; a header whose name is empty starts a section that no
+// name reaches.
 struct Location {
     std::optional<std::size_t> section;
     std::size_t sectionLast = 0;
@@ -91,16 +106,19 @@ struct Location {
 Location Find(const std::vector<Line>& lines, std::string_view section, std::string_view key)
 {
     Location at;
+    bool inside = section.empty();
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const Parsed p = Parse(lines[i].text);
         if (p.kind == Parsed::Section) {
-            if (at.section)
+            if (inside)
                 break; // only the first section of that name counts
-            if (NamesEqualNoCase(p.name, section))
+            if (!section.empty() && NamesEqualNoCase(p.name, section)) {
+                inside = true;
                 at.section = at.sectionLast = i;
+            }
             continue;
         }
-        if (!at.section)
+        if (!inside)
             continue;
         if (p.kind != Parsed::Blank)
             at.sectionLast = i;
@@ -110,16 +128,60 @@ Location Find(const std::vector<Line>& lines, std::string_view section, std::str
     return at;
 }
 
-std::optional<std::string> ReadFile(const std::string& file)
+// Settings files larger than this are left alone: no settings file comes
+// near it, and reading a device or a runaway file must end.
+constexpr std::size_t kProfileFileMaxBytes = std::size_t{16} << 20;
+
+RegularFileRead ReadProfileFile(const std::string& file) { return ReadRegularFile(file, kProfileFileMaxBytes); }
+
+// The length of the valid UTF-8 sequence that starts at `at`, or 0 when the
+// byte there starts none (a stray continuation byte, an overlong form, a
+// surrogate, a code point beyond U+10FFFF, a sequence cut short).
+std::size_t Utf8SequenceAt(std::string_view s, std::size_t at)
 {
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    if (in.bad())
-        return std::nullopt;
-    return bytes.str();
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
+    const unsigned lead = byte(at);
+    if (lead < 0x80)
+        return 1;
+    std::size_t length = 0;
+    unsigned low = 0x80;
+    unsigned high = 0xBF; // the range of the second byte
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        if (lead == 0xE0)
+            low = 0xA0;
+        else if (lead == 0xED)
+            high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        if (lead == 0xF0)
+            low = 0x90;
+        else if (lead == 0xF4)
+            high = 0x8F;
+    } else {
+        return 0;
+    }
+    if (s.size() - at < length || byte(at + 1) < low || byte(at + 1) > high)
+        return 0;
+    for (std::size_t i = 2; i < length; ++i)
+        if ((byte(at + i) & 0xC0) != 0x80)
+            return 0;
+    return length;
+}
+
+// The first `count` characters of `s`: a valid UTF-8 sequence is one
+// character and is never cut; any other byte is a character of its own.
+std::string FirstCharacters(std::string s, std::size_t count)
+{
+    std::size_t end = 0;
+    for (std::size_t characters = 0; end < s.size() && characters < count; ++characters) {
+        const std::size_t length = Utf8SequenceAt(s, end);
+        end += length == 0 ? 1 : length;
+    }
+    s.resize(end);
+    return s;
 }
 
 bool HoldsLineBreak(std::string_view s) { return s.find_first_of("\r\n") != std::string_view::npos; }
@@ -137,10 +199,10 @@ std::string StripQuotes(std::string_view v)
     return std::string(v);
 }
 
-std::string Join(const std::vector<Line>& lines)
+std::string Join(const Text& text)
 {
-    std::string out;
-    for (const Line& l : lines)
+    std::string out = text.mark;
+    for (const Line& l : text.lines)
         out += l.text + l.end;
     return out;
 }
@@ -158,25 +220,14 @@ std::string LineEnding(const std::vector<Line>& lines)
 
 std::string ReadPrivateProfileString(const std::string& section, const std::string& key, const std::string& file)
 {
-    const auto content = ReadFile(file);
-    if (!content)
+    const RegularFileRead content = ReadProfileFile(file);
+    if (content.outcome != RegularFileRead::Outcome::Read)
         return {};
-    const std::vector<Line> lines = SplitLines(*content);
+    const std::vector<Line> lines = SplitLines(content.bytes).lines;
     const Location at = Find(lines, Trim(section), Trim(key));
     if (!at.key)
         return {};
-    std::string value = StripQuotes(Parse(lines[*at.key].text).value);
-    // Characters, not bytes: a UTF-8 character is never cut in two.
-    std::size_t characters = 0;
-    for (std::size_t i = 0; i < value.size(); ++i) {
-        if ((static_cast<unsigned char>(value[i]) & 0xC0) == 0x80)
-            continue;
-        if (++characters > kProfileBufferSize - 1) {
-            value.resize(i);
-            break;
-        }
-    }
-    return value;
+    return FirstCharacters(StripQuotes(Parse(lines[*at.key].text).value), kProfileBufferSize - 1);
 }
 
 bool WritePrivateProfileString(const std::string& section, const std::string& key, const std::string& value,
@@ -185,11 +236,11 @@ bool WritePrivateProfileString(const std::string& section, const std::string& ke
     if (!IsSafeName(section) || !IsSafeName(key) || HoldsLineBreak(value))
         return false;
 
-    const auto content = ReadFile(file);
-    std::error_code ec;
-    if (!content && std::filesystem::exists(file, ec))
-        return false; // never replace a file that could not be read
-    std::vector<Line> lines = content ? SplitLines(*content) : std::vector<Line>{};
+    const RegularFileRead content = ReadProfileFile(file);
+    if (content.outcome == RegularFileRead::Outcome::Refused)
+        return false; // never replace what could not be read whole
+    Text text = SplitLines(content.bytes);
+    std::vector<Line>& lines = text.lines;
     const std::string eol = LineEnding(lines);
     const Location at = Find(lines, Trim(section), Trim(key));
 
@@ -212,7 +263,7 @@ bool WritePrivateProfileString(const std::string& section, const std::string& ke
         lines.push_back({"[" + std::string(Trim(section)) + "]", eol});
         lines.push_back({std::string(Trim(key)) + "=" + value, eol});
     }
-    return ReplaceFileAtomically(file, Join(lines));
+    return ReplaceFileAtomically(file, Join(text));
 }
 
 } // namespace vex::platform

@@ -6,9 +6,12 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <iostream>
 #include <memory>
+#include <string>
 
 #include "base_folder.h"
+#include "display_session.h"
 #include "frm_update.h"
 #include "launcher_state.h"
 #include "program_folder.h"
@@ -20,6 +23,22 @@ using namespace vex::launcher;
 
 namespace {
 
+const char* const kUsage =
+    "Usage: vexFLIGHTBOOK [SUITE FOLDER]\n"
+    "\n"
+    "Installs the updates found in the suite's support folder, then starts the\n"
+    "logbook. SUITE FOLDER (default: the application-data folder + /VEX Flightbook)\n"
+    "is passed on unchanged to the program it starts.\n"
+    "\n"
+    "  --help, --version   as the only argument: this text, the program's version\n"
+    "\n"
+    "Environment:\n"
+    "  VEX_UNATTENDED=1    no window: messages, beeps, file and step labels and the\n"
+    "                      progress are printed as lines; each message gets its\n"
+    "                      default answer\n"
+    "  VEX_SYSTEM_DIR      the folder that stands in for the system directory\n"
+    "                      (default ~/.local/lib/vexsoft)\n";
+
 bool Unattended()
 {
     const char* value = std::getenv("VEX_UNATTENDED");
@@ -30,6 +49,24 @@ bool Unattended()
 
 int main(int argc, char* argv[])
 {
+    // Any other command line names the suite folder, even one that starts
+    // with a dash.
+    if (argc == 2 && std::string(argv[1]) == "--help") {
+        std::cout << kUsage;
+        return 0;
+    }
+    if (argc == 2 && std::string(argv[1]) == "--version") {
+        std::cout << "vexFLIGHTBOOK " VEX_VERSION "\n";
+        return 0;
+    }
+    const bool unattended = Unattended();
+    // Without a window system Qt would end in an abort and a core dump.
+    if (!unattended && !vex::platform::DisplaySessionFound()) {
+        std::cerr << "vexFLIGHTBOOK: no display found; run it on a desktop, or use VEX_UNATTENDED=1 for a run "
+                     "without a window\n";
+        return 1;
+    }
+
     LauncherState state;
     state.Arguments.assign(argv + (argc > 0 ? 1 : 0), argv + argc);
 
@@ -42,7 +79,6 @@ int main(int argc, char* argv[])
     char programName[] = "vexFLIGHTBOOK";
     char* qtArgv[] = {argc > 0 ? argv[0] : programName, nullptr};
     int qtArgc = 1;
-    const bool unattended = Unattended();
     std::unique_ptr<QCoreApplication> app;
     if (unattended)
         app = std::make_unique<QCoreApplication>(qtArgc, qtArgv);

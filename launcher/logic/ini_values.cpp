@@ -10,9 +10,8 @@ namespace vex::launcher {
 std::string ReadIniValue(const std::string& section, const std::string& key, const std::string& file,
                          bool reportMissing, const LauncherState& state, LauncherUi& ui)
 {
+    // The reader already stops at the buffer's 254 characters.
     std::string value = platform::ReadPrivateProfileString(section, key, platform::ResolveNoCase(file));
-    if (value.size() > platform::kProfileBufferSize - 1)
-        value.resize(platform::kProfileBufferSize - 1);
     if (value.empty() && reportMissing) {
         ui.Message(MessageIcon::Critical, kProductName,
                    "[" + section + "] - " + key + "= ?" + state.ParagraphBreak +

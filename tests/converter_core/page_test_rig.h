@@ -1,9 +1,9 @@
 #pragma once
 // A page of the converter set up as the window sets it up, with dialogs that
 // record what the person would see, so a page routine can be driven alone.
+#include "../support/recording_dialogs.h"
 #include "catalogue.h"
 #include "converter_state.h"
-#include "dialogs.h"
 #include "page_routines.h"
 
 #include <gtest/gtest.h>
@@ -25,25 +25,7 @@ struct Entry {
 
 using Tags = std::array<const char*, kRowCount>; // rows 1 to 8
 
-class RecordingDialogs : public Dialogs {
-public:
-    std::vector<std::string> events;
-
-    void Beep() override { events.push_back("beep"); }
-    void Message(MsgIcon icon, const std::string& title, const std::string& text) override
-    {
-        const char* name = icon == MsgIcon::Exclamation   ? "exclamation"
-                           : icon == MsgIcon::Critical    ? "critical"
-                           : icon == MsgIcon::Information ? "information"
-                                                          : "question";
-        events.push_back(std::string("message ") + name + " | " + title + " | " + text);
-    }
-    bool Question(const std::string&, const std::string&) override { return false; }
-    std::optional<std::string> Input(const std::string&, const std::string&, const std::string&) override
-    {
-        return std::nullopt;
-    }
-};
+using test::RecordingDialogs;
 
 struct PageRig {
     ConverterState s;

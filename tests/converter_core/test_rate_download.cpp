@@ -1,3 +1,4 @@
+#include "../support/case_names.h"
 #include "../support/loopback_http_server.h"
 #include "rate_download.h"
 #include "rate_store.h"
@@ -197,7 +198,7 @@ TEST_P(DownloadRatesBroken, StopsAtTheBrokenCurrency)
     EXPECT_NE(vex::test::ReadBytes(oldPage), Page("INR", "77.7"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Pages, DownloadRatesBroken, testing::ValuesIn(kBroken));
+INSTANTIATE_TEST_SUITE_P(Pages, DownloadRatesBroken, testing::ValuesIn(kBroken), vex::test::NamedBy<&BrokenPage::what>{});
 
 // Seven stalling pages hold the converter for one "Timeout", not seven.
 TEST(DownloadRates, OneTimeBoundForAllRequests)

@@ -1,3 +1,4 @@
+#include "../support/case_names.h"
 #include "rate_page.h"
 
 #include <gtest/gtest.h>
@@ -45,6 +46,6 @@ TEST_P(ExtractRateCase, CutsTheRate)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Pages, ExtractRateCase, testing::ValuesIn(kPages));
+INSTANTIATE_TEST_SUITE_P(Pages, ExtractRateCase, testing::ValuesIn(kPages), vex::test::NamedBy<&PageCase::what>{});
 
 } // namespace

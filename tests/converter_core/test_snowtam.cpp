@@ -1,5 +1,6 @@
 // Snowtam page: the runway state group decoded field by field into the row
 // captions, the font sizes, wrong lengths, and any text at all.
+#include "../support/case_names.h"
 #include "page_test_rig.h"
 #include "snowtam.h"
 
@@ -58,7 +59,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {12, 12, 12, 9, 12, 12, 12, 12}},
         GroupCase{"77819299",
                   {"27R", "Compacted Snow", "", "< 10%", "", "100 mm", "(unreliable)", "(not reported)"},
-                  {12, 9, 12, 12, 12, 12, 12, 9}}));
+                  {12, 9, 12, 12, 12, 12, 12, 9}}),
+    vex::test::NamedBy<&GroupCase::group>{});
 
 // One field of a group: the caption of one row.
 struct FieldCase {
@@ -82,7 +84,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(FieldCase{"49000000", 1, "49"}, FieldCase{"50000000", 1, "00R"},
                     FieldCase{"77000000", 1, "27R"}, FieldCase{"98000000", 1, "48R"},
                     FieldCase{"88000000", 1, "All RWY"}, FieldCase{"99000000", 1, "Previous Report"},
-                    FieldCase{"00000000", 1, "00"}, FieldCase{"//000000", 1, "00"}));
+                    FieldCase{"00000000", 1, "00"}, FieldCase{"//000000", 1, "00"}),
+    vex::test::NamedBy<&FieldCase::group>{});
 
 INSTANTIATE_TEST_SUITE_P(
     Deposit, SnowtamField,
@@ -91,14 +94,16 @@ INSTANTIATE_TEST_SUITE_P(
                     FieldCase{"01400000", 2, "Dry Snow"}, FieldCase{"01500000", 2, "Wet Snow"},
                     FieldCase{"01600000", 2, "Slush"}, FieldCase{"01700000", 2, "Ice"},
                     FieldCase{"01800000", 2, "Compacted Snow"}, FieldCase{"01900000", 2, "Frozen Ridges"},
-                    FieldCase{"01/00000", 2, "(not reported)"}, FieldCase{"01A00000", 2, ""}));
+                    FieldCase{"01/00000", 2, "(not reported)"}, FieldCase{"01A00000", 2, ""}),
+    vex::test::NamedBy<&FieldCase::group>{});
 
 INSTANTIATE_TEST_SUITE_P(
     Extent, SnowtamField,
     testing::Values(FieldCase{"01010000", 4, "< 10%"}, FieldCase{"01020000", 4, "11% - 25%"},
                     FieldCase{"01050000", 4, "26% - 50%"}, FieldCase{"01090000", 4, "51% - 100%"},
                     FieldCase{"010/0000", 4, "(not reported)"}, FieldCase{"01000000", 4, "(invalid entry)"},
-                    FieldCase{"01030000", 4, "(invalid entry)"}));
+                    FieldCase{"01030000", 4, "(invalid entry)"}),
+    vex::test::NamedBy<&FieldCase::group>{});
 
 INSTANTIATE_TEST_SUITE_P(
     Depth, SnowtamField,
@@ -108,7 +113,8 @@ INSTANTIATE_TEST_SUITE_P(
                     FieldCase{"01019600", 6, "300 mm"}, FieldCase{"01019700", 6, "350 mm"},
                     FieldCase{"01019800", 6, "400 mm"}, FieldCase{"01019900", 6, "RWY closed"},
                     FieldCase{"0101//00", 6, "(not relevant)"}, FieldCase{"01019000", 6, "90 mm"},
-                    FieldCase{"0101/500", 6, "/5 mm"}));
+                    FieldCase{"0101/500", 6, "/5 mm"}),
+    vex::test::NamedBy<&FieldCase::group>{});
 
 // Friction: the braking action (row 8) and the coefficient (row 7) at every
 // band edge; 96 to 98 are in no band.
@@ -141,7 +147,8 @@ INSTANTIATE_TEST_SUITE_P(
                     FrictionCase{"93", "0.30 - 0.35", "Medium"}, FrictionCase{"94", "0.36 - 0.39", "Medium-Good"},
                     FrictionCase{"95", "0.40 - 1.00", "Good"}, FrictionCase{"96", "", ""},
                     FrictionCase{"97", "", ""}, FrictionCase{"98", "", ""},
-                    FrictionCase{"99", "(unreliable)", "(not reported)"}));
+                    FrictionCase{"99", "(unreliable)", "(not reported)"}),
+    vex::test::NamedBy<&FrictionCase::bb>{});
 
 TEST(SnowtamRegional, CoefficientUsesTheDecimalSymbol)
 {

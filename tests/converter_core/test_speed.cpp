@@ -1,5 +1,6 @@
 // Speed page: six speeds through the row factors, the Beaufort force and name
 // as the captions of rows 7 and 8, and a force entered in row 7.
+#include "../support/case_names.h"
 #include "beaufort.h"
 #include "page_test_rig.h"
 
@@ -72,7 +73,10 @@ INSTANTIATE_TEST_SUITE_P(
         SpeedCase{6, 1000,
                   {"18.2879985374078", "9.87473087409553", "5.07999959376503", "11.3636363656974",
                    "16.6666666636187", "1000"},
-                  "3", "gentle breeze"}));
+                  "3", "gentle breeze"}),
+    [](const testing::TestParamInfo<SpeedCase>& c) {
+        return "Row" + std::to_string(c.param.row) + "_" + vex::test::NumberName(c.param.entry);
+    });
 
 // Every band edge of the scale, on whole km/h and on the half-up rounding.
 TEST(Beaufort, BandsByRoundedSpeed)

@@ -1,5 +1,6 @@
 // Temperature and Angle pages: row 1 is the hub, every other row is computed
 // from row 1's stored text; the angle formulas use the single-precision Pi.
+#include "../support/case_names.h"
 #include "page_test_rig.h"
 
 #include <gtest/gtest.h>
@@ -72,7 +73,11 @@ INSTANTIATE_TEST_SUITE_P(
                  "2.61859222982096"}},
         HubCase{A, 1, -30,
                 {"-30", "-0.523598790168762", "-1800", "-33.3333333333333", "-0.166666666666667",
-                 "-57.735028861691"}}));
+                 "-57.735028861691"}}),
+    [](const testing::TestParamInfo<HubCase>& c) {
+        return std::string(c.param.page == T ? "Temperature" : "Angle") + "_Row" +
+               std::to_string(c.param.row) + "_" + vex::test::NumberName(c.param.entry);
+    });
 
 TEST(Temperature, AbsoluteScalesRefuseNegativeEntries)
 {

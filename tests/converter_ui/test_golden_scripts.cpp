@@ -1,9 +1,10 @@
 // Golden transcripts: every tests/data/scripts/NAME.script is run through the
 // real Menu and its output compared with NAME.out beside it.
 // Optional header lines of a script set the run:
-//   # locale: de_DE      (decimal "," grouping "."; also en_US, fr_FR)
+//   # locale: de_DE      (a locale name as --locale takes it; default en_US)
 //   # folder: NAME       (a folder under tests/data used as --folder)
 #include "../support/temp_folder.h"
+#include "regional_settings.h"
 #include "script_driver.h"
 
 #include <gtest/gtest.h>
@@ -16,15 +17,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-vex::Regional RegionalOf(const std::string& locale)
-{
-    if (locale == "de_DE")
-        return {",", "."};
-    if (locale == "fr_FR")
-        return {",", "\xE2\x80\xAF"};
-    return {".", ","};
-}
 
 std::vector<std::string> Scripts()
 {
@@ -57,9 +49,12 @@ TEST_P(GoldenScript, MatchesTranscript)
         work.emplace();
         fs::copy(fs::path(VEX_TEST_DATA) / folder, work->path(), fs::copy_options::recursive);
     }
+    std::ostringstream warnings;
+    const vex::Regional regional = vex::RegionalSettings(locale, warnings);
+    EXPECT_EQ(warnings.str(), "");
     std::istringstream in(script);
     std::ostringstream out, err;
-    vex::RunScript(in, out, err, RegionalOf(locale), work ? work->path().string() : std::string("."));
+    vex::RunScript(in, out, err, regional, work ? work->path().string() : std::string("."));
     EXPECT_EQ(out.str(), vex::test::ReadBytes((dir / (GetParam() + ".out")).string())) << "script " << GetParam();
 }
 

@@ -2,6 +2,7 @@
 // every page and checks the invariants a person relies on: nothing crashes,
 // every Tag (and, off the Snowtam page, the display) reads back as a number,
 // and no caption shows "nan" or "inf".
+#include "../support/recording_dialogs.h"
 #include "../support/temp_folder.h"
 #include "menu.h"
 #include "number_text.h"
@@ -12,17 +13,6 @@
 #include <random>
 
 namespace {
-
-class QuietDialogs : public vex::Dialogs {
-public:
-    void Beep() override {}
-    void Message(vex::MsgIcon, const std::string&, const std::string&) override {}
-    bool Question(const std::string&, const std::string&) override { return false; }
-    std::optional<std::string> Input(const std::string&, const std::string&, const std::string&) override
-    {
-        return std::nullopt;
-    }
-};
 
 bool ShowsNonNumber(const std::string& text)
 {
@@ -101,7 +91,7 @@ TEST(RandomEvents, NoCrashAndNoUnreadableValues)
     const vex::test::TempFolder folder;
     for (const vex::Regional& r : {vex::Regional{".", ","}, vex::Regional{",", "."}, vex::Regional{",", "\xE2\x80\xAF"}}) {
         std::mt19937 rng(20261217);
-        QuietDialogs dialogs;
+        vex::test::RecordingDialogs dialogs;
         auto menu = std::make_unique<vex::Menu>(dialogs, r, folder.path().string());
         menu->Form_Load();
         menu->Form_Activate();

@@ -2,6 +2,7 @@
 // A converter window on Qt's offscreen platform, driven as a person would:
 // clicks land where the window's own hit-testing sends them, keys arrive as a
 // press and a release.
+#include "../support/recording_dialogs.h"
 #include "menu.h"
 #include "menu_window.h"
 #include "view_fonts.h"
@@ -31,27 +32,6 @@ namespace vex::test {
 // The one application of the test run, made before the first test and
 // destroyed after the last (qt_test_environment.cpp).
 QApplication& TestApplication();
-
-// Dialogs that record each event as one line and answer nothing.
-class RecordingDialogs : public Dialogs {
-public:
-    void Beep() override { events.push_back("beep"); }
-    void Message(MsgIcon, const std::string& title, const std::string& text) override
-    {
-        events.push_back("message " + title + " | " + text);
-    }
-    bool Question(const std::string& title, const std::string&) override
-    {
-        events.push_back("question " + title);
-        return false;
-    }
-    std::optional<std::string> Input(const std::string& title, const std::string&, const std::string&) override
-    {
-        events.push_back("input " + title);
-        return std::nullopt;
-    }
-    std::vector<std::string> events;
-};
 
 struct WindowHarness {
     explicit WindowHarness(Regional regional = {".", ","})

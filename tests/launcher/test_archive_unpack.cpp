@@ -24,7 +24,7 @@ std::size_t FindSignature(const std::string& bytes, const char* sig)
 
 void Put32(std::string& bytes, std::size_t at, std::uint32_t v)
 {
-    for (int i = 0; i < 4; ++i)
+    for (std::size_t i = 0; i < 4; ++i)
         bytes[at + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
 }
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "printed_ui.h"
+#include "../support/recording_ui.h"
 
 namespace {
 
@@ -52,7 +52,7 @@ TEST(HandOver, NextProgramKeepsTheArgumentsApart)
 
 TEST(HandOver, ProgramThatCannotStartIsReported)
 {
-    vex::test::PrintedUi ui;
+    vex::test::RecordingUi ui;
     const LauncherState state = State("/nonexistent/suite", {"x"}, false);
     EXPECT_FALSE(HandOver(state, ui, "/nonexistent/bin"));
     EXPECT_EQ(ui.lines, (std::vector<std::string>{"message critical | vexFLIGHTBOOK | No such file or directory"}));

@@ -1,6 +1,7 @@
 #pragma once
-// Real suite folders in temporary folders, real zip archives and a UI that
+// Real suite folders in temporary folders, real zip archives and the UI that
 // records every call as the unattended launcher prints it.
+#include "../support/recording_ui.h"
 #include "../support/temp_folder.h"
 #include "launcher_state.h"
 #include "launcher_ui.h"
@@ -19,59 +20,6 @@
 #include <vector>
 
 namespace vex::test {
-
-class RecordingUi : public launcher::LauncherUi {
-public:
-    std::vector<std::string> lines;
-    bool controlsVisible = false;
-    bool busy = false;
-
-    void Beep() override { lines.push_back("beep"); }
-    void Message(launcher::MessageIcon icon, const std::string& title, const std::string& text) override
-    {
-        const char* name = icon == launcher::MessageIcon::Critical      ? "critical"
-                           : icon == launcher::MessageIcon::Exclamation ? "exclamation"
-                                                                        : "information";
-        lines.push_back(std::string("message ") + name + " | " + title + " | " + text);
-    }
-    void SetFileLabel(const std::string& text) override
-    {
-        file_ = text;
-        lines.push_back("file " + text);
-    }
-    std::string FileLabel() const override { return file_; }
-    void SetStepLabel(const std::string& text) override
-    {
-        step_ = text;
-        lines.push_back("step " + text);
-    }
-    std::string StepLabel() const override { return step_; }
-    void SetProgressValue(int value) override
-    {
-        value_ = value;
-        lines.push_back("progress " + std::to_string(value));
-    }
-    int ProgressValue() const override { return value_; }
-    int ProgressMin() const override { return 0; }
-    int ProgressMax() const override { return 100; }
-    void SetProgressControlsVisible(bool visible) override { controlsVisible = visible; }
-    void SetBusyPointer(bool b) override { busy = b; }
-    void ProcessEvents() override {}
-
-    // The recorded lines that start with `prefix`.
-    std::vector<std::string> Only(const std::string& prefix) const
-    {
-        std::vector<std::string> out;
-        for (const auto& l : lines)
-            if (l.rfind(prefix, 0) == 0)
-                out.push_back(l);
-        return out;
-    }
-
-private:
-    std::string file_, step_;
-    int value_ = 0;
-};
 
 // A file with the given content and, when `seconds` is given, that
 // modification time (seconds since 1970 UTC).

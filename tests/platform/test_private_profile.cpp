@@ -1,4 +1,5 @@
 #include "private_profile.h"
+#include "../support/case_names.h"
 #include "../support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -50,15 +51,70 @@ const ReadCase kReadCases[] = {
     {"first key of a repeated name", "[S]\r\nk=first\r\nK=second\r\n", "S", "k", "first"},
     {"first section of a repeated name", "[S]\r\na=1\r\n[s]\r\nb=2\r\n", "S", "b", ""},
     {"key of another section", "[A]\r\nk=1\r\n[B]\r\nj=2\r\n", "B", "k", ""},
-    {"key before any section", "k=1\r\n[S]\r\n", "S", "k", ""},
-    {"comment is no key", "[S]\r\n;k=1\r\n", "S", ";k", ""},
     {"absent key", "[S]\r\nk=1\r\n", "S", "x", ""},
     {"absent section", "[S]\r\nk=1\r\n", "T", "k", ""},
     {"key without value", "[S]\r\nk=\r\n", "S", "k", ""},
     {"254 characters at most", "[S]\r\nk=" + std::string(300, 'x') + "\r\n", "S", "k", std::string(254, 'x')},
     {"254 characters fit", "[S]\r\nk=" + std::string(254, 'y') + "\r\n", "S", "k", std::string(254, 'y')},
     {"characters, not bytes", "[S]\r\nk=" + Repeat("\xC3\xA9", 300) + "\r\n", "S", "k", Repeat("\xC3\xA9", 254)},
+
+    // A UTF-8 byte-order mark opens the file; it is not part of the first line.
+    {"mark before the first header", "\xEF\xBB\xBF[Rates]\r\nUSD=1.1\r\n", "Rates", "USD", "1.1"},
+    {"mark before the first key", "\xEF\xBB\xBFk=1\r\n", "", "k", "1"},
+    {"mark later in the file is text", "[S]\r\n\xEF\xBB\xBFk=1\r\n", "S", "k", ""},
+
+    // A header starts with '[' and holds a ']'; the name runs to the last ']'.
+    {"name runs to the last bracket", "[T]]\r\nk=1\r\n", "T]", "k", "1"},
+    {"shorter name is another section", "[T]]\r\nk=1\r\n", "T", "k", ""},
+    {"text after the header", "[S] ; see [x]\r\nk=1\r\n", "S] ; see [x", "k", "1"},
+    {"text after the header is in the name", "[S] ; see [x]\r\nk=1\r\n", "S", "k", ""},
+    {"text after the last bracket is dropped", "[S] x\r\nk=1\r\n", "S", "k", "1"},
+    {"blanks before the header", " \t[S]\r\nk=1\r\n", "S", "k", "1"},
+    {"unclosed header belongs to the section above", "[A]\r\n[B\r\ny=2\r\n", "A", "y", "2"},
+    {"unclosed header opens no section", "[A]\r\n[B\r\ny=2\r\n", "B", "y", ""},
+
+    // Keys before the first header form the section with the empty name.
+    {"key before any section", "k=1\r\n[S]\r\n", "", "k", "1"},
+    {"blank section name trims to empty", "k=1\r\n[S]\r\n", " \t", "k", "1"},
+    {"key before any section is in no named one", "k=1\r\n[S]\r\n", "S", "k", ""},
+    {"empty header is out of reach", "[]\r\nk=1\r\n", "", "k", ""},
+    {"blank header is out of reach", "[ ]\r\nk=1\r\n", "", "k", ""},
+    {"empty header ends the keys before it", "k=0\r\n[]\r\nj=1\r\n", "", "j", ""},
+    {"keys before an empty header", "k=0\r\n[]\r\nk=1\r\n", "", "k", "0"},
+
+    // A line starting with ';' reads as a key whose name starts with ';'.
+    {"semicolon line is a key", "[S]\r\n;k=1\r\n", "S", ";k", "1"},
+    {"semicolon line after blanks", "[S]\r\n  ; k = 1\r\n", "S", "; k", "1"},
+    {"semicolon line is not the plain key", "[S]\r\n;k=1\r\n", "S", "k", ""},
+
+    // Blanks are space, tab, vertical tab, form feed and Ctrl-Z.
+    {"all blanks trimmed", "\v[\f S\x1A]\x1A\r\n\x1A\tk\v=\f1\x1A \r\n", "\vS\f", "\x1Ak", "1"},
+    {"blank before a quote", "[S]\r\nk=\x1A'x'\v\r\n", "S", "k", "x"},
+    {"NBSP kept in a value", "[S]\r\nk=\xC2\xA0" "1\xC2\xA0\r\n", "S", "k", "\xC2\xA0" "1\xC2\xA0"},
+    {"NBSP kept in a name", "[S]\r\n\xC2\xA0k=1\r\n", "S", "k", ""},
+    {"other control bytes kept", "[S]\r\nk=\x1B" "1\r\n", "S", "k", "\x1B" "1"},
+
+    // The limit counts a valid UTF-8 sequence as one character and every
+    // other byte as one.
+    {"stray continuation bytes count one each", "[S]\r\nk=" + std::string(300, '\xA9') + "\r\n", "S", "k",
+     std::string(254, '\xA9')},
+    {"characters and stray bytes", "[S]\r\nk=" + Repeat("\xC3\xA9", 200) + std::string(100, '\xA9') + "\r\n", "S", "k",
+     Repeat("\xC3\xA9", 200) + std::string(54, '\xA9')},
+    {"four-byte characters count one", "[S]\r\nk=" + Repeat("\xF0\x9F\x98\x80", 300) + "\r\n", "S", "k",
+     Repeat("\xF0\x9F\x98\x80", 254)},
+    {"last character kept whole", "[S]\r\nk=" + std::string(253, 'x') + "\xE2\x82\xAC" "yz\r\n", "S", "k",
+     std::string(253, 'x') + "\xE2\x82\xAC"},
+    {"cut-off sequence counts by bytes", "[S]\r\nk=" + std::string(253, 'x') + "\xE2\x82yz\r\n", "S", "k",
+     std::string(253, 'x') + "\xE2"},
+    {"overlong form counts by bytes", "[S]\r\nk=" + Repeat("\xC0\xAF", 200) + "\r\n", "S", "k",
+     Repeat("\xC0\xAF", 127)},
+    {"surrogate counts by bytes", "[S]\r\nk=" + Repeat("\xED\xA0\x80", 100) + "\r\n", "S", "k",
+     Repeat("\xED\xA0\x80", 84) + "\xED\xA0"},
+    {"beyond U+10FFFF counts by bytes", "[S]\r\nk=" + Repeat("\xF4\x90\x80\x80", 100) + "\r\n", "S", "k",
+     Repeat("\xF4\x90\x80\x80", 63) + "\xF4\x90"},
 };
+
+void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.what; }
 
 class ReadProfile : public testing::TestWithParam<ReadCase> {};
 
@@ -70,7 +126,7 @@ TEST_P(ReadProfile, FindsValue)
     EXPECT_EQ(ReadPrivateProfileString(c.section, c.key, dir / "s.ini"), c.expected) << c.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ReadProfile, testing::ValuesIn(kReadCases));
+INSTANTIATE_TEST_SUITE_P(Cases, ReadProfile, testing::ValuesIn(kReadCases), vex::test::NamedBy<&ReadCase::what>{});
 
 TEST(ReadProfileFile, MissingFileReadsEmpty)
 {
@@ -102,7 +158,22 @@ const WriteCase kWriteCases[] = {
     {"adds section in the file's line ending", "[A]\nx=1", "B", "y", "2", "[A]\nx=1\n\n[B]\ny=2\n", "2"},
     {"creates the file", "", " S ", " k ", "v", "[S]\r\nk=v\r\n", "v"},
     {"value written as given", "[S]\r\n", "S", "k", " \"q\" ", "[S]\r\nk= \"q\" \r\n", "q"},
+
+    // The writer reads the file as the reader does.
+    {"keeps the byte-order mark", "\xEF\xBB\xBF[Rates]\r\nUSD=1\r\n", "Rates", "USD", "2",
+     "\xEF\xBB\xBF[Rates]\r\nUSD=2\r\n", "2"},
+    {"adds to the section after the mark", "\xEF\xBB\xBF[Rates]\r\nUSD=1\r\n", "Rates", "EUR", "2",
+     "\xEF\xBB\xBF[Rates]\r\nUSD=1\r\nEUR=2\r\n", "2"},
+    {"mark alone", "\xEF\xBB\xBF", "S", "k", "v", "\xEF\xBB\xBF[S]\r\nk=v\r\n", "v"},
+    {"header named to the last bracket", "[T]]\r\nk=1\r\n", "T", "k", "2", "[T]]\r\nk=1\r\n\r\n[T]\r\nk=2\r\n", "2"},
+    {"unclosed header opens no section", "[A]\r\n[B\r\ny=2\r\n", "B", "y", "3",
+     "[A]\r\n[B\r\ny=2\r\n\r\n[B]\r\ny=3\r\n", "3"},
+    {"keys before any section stay apart", "k=1\r\n[S]\r\nj=2\r\n", "S", "k", "3", "k=1\r\n[S]\r\nj=2\r\nk=3\r\n", "3"},
+    {"blanks of every kind around the key", "[S]\r\n\vk\x1A=1\r\n", "S", "k", "2", "[S]\r\nk=2\r\n", "2"},
+    {"blanks of every kind before the header", "\f[S\x1A]\r\nk=1\r\n", "S", "k", "2", "\f[S\x1A]\r\nk=2\r\n", "2"},
 };
+
+void PrintTo(const WriteCase& c, std::ostream* os) { *os << c.what; }
 
 class WriteProfile : public testing::TestWithParam<WriteCase> {};
 
@@ -118,7 +189,7 @@ TEST_P(WriteProfile, ChangesOnlyItsLine)
     EXPECT_EQ(ReadPrivateProfileString(c.section, c.key, file), c.readBack) << c.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, WriteProfile, testing::ValuesIn(kWriteCases));
+INSTANTIATE_TEST_SUITE_P(Cases, WriteProfile, testing::ValuesIn(kWriteCases), vex::test::NamedBy<&WriteCase::what>{});
 
 TEST(WriteProfileFile, RefusesTextThatCouldInjectLines)
 {
@@ -130,7 +201,8 @@ TEST(WriteProfileFile, RefusesTextThatCouldInjectLines)
         {"S", "k", "1\r\n[Evil]"}, {"S", "k", "1\nx=2"}, {"S", "k", "1\rx=2"}, {"S\n", "k", "v"},
         {"S", "k\r", "v"},         {"S", "a=b", "v"},    {"S", "[k", "v"},    {"S", "k]", "v"},
         {"S]x", "k", "v"},         {"[S", "k", "v"},     {"S", ";k", "v"},    {"S", " ;k", "v"},
-        {";S", "k", "v"},          {"S", "", "v"},       {" ", "k", "v"},
+        {";S", "k", "v"},          {"S", "", "v"},       {" ", "k", "v"},     {"\x1A\v\f", "k", "v"},
+        {"S", "\f;k", "v"},        {"", "k", "v"},
     };
     TempFolder dir;
     const std::string file = dir / "s.ini";

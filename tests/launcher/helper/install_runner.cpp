@@ -4,6 +4,7 @@
 // argument N it kills itself just before the N-th move or copy of the
 // unpack and the database rotation. Exit status 0 when the install showed
 // no error message, 1 otherwise.
+#include "../../support/recording_ui.h"
 #include "update_check.h"
 #include "update_install.h"
 
@@ -12,34 +13,6 @@
 #include <cstdlib>
 
 namespace {
-
-class SilentUi : public vex::launcher::LauncherUi {
-public:
-    bool installing = false;
-    bool failed = false;
-
-    void Beep() override {}
-    void Message(vex::launcher::MessageIcon icon, const std::string&, const std::string&) override
-    {
-        if (installing && icon == vex::launcher::MessageIcon::Critical)
-            failed = true;
-    }
-    void SetFileLabel(const std::string& text) override { file_ = text; }
-    std::string FileLabel() const override { return file_; }
-    void SetStepLabel(const std::string& text) override { step_ = text; }
-    std::string StepLabel() const override { return step_; }
-    void SetProgressValue(int value) override { value_ = value; }
-    int ProgressValue() const override { return value_; }
-    int ProgressMin() const override { return 0; }
-    int ProgressMax() const override { return 100; }
-    void SetProgressControlsVisible(bool) override {}
-    void SetBusyPointer(bool) override {}
-    void ProcessEvents() override {}
-
-private:
-    std::string file_, step_;
-    int value_ = 0;
-};
 
 // The file system's moves, ending the process before the chosen one.
 class KillingMoves : public vex::launcher::FileMoves {
@@ -75,10 +48,10 @@ int main(int argc, char** argv)
     KillingMoves moves(argc == 3 ? std::atol(argv[2]) : 0);
     vex::launcher::LauncherState state;
     state.BaseFolder = argv[1];
-    SilentUi ui;
-    if (vex::launcher::Update_Check(state, ui)) {
-        ui.installing = true;
-        vex::launcher::Update_Install(state, ui, moves);
-    }
-    return ui.failed ? 1 : 0;
+    vex::test::RecordingUi ui;
+    if (!vex::launcher::Update_Check(state, ui))
+        return 0;
+    const size_t installFrom = ui.lines.size();
+    vex::launcher::Update_Install(state, ui, moves);
+    return ui.Only("message critical", installFrom).empty() ? 0 : 1;
 }

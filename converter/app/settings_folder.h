@@ -1,0 +1,44 @@
+#pragma once
+#include <string>
+
+namespace vex {
+
+// What decides where the converter keeps Tech/vexAEROMATE.ini and its saved
+// rate pages.
+struct SettingsFacts {
+    std::string folderOption;         // --folder DIR; empty when not given
+    std::string programFolder;        // the folder of the running program
+    bool programTechWritable = false; // programFolder/Tech exists and may be written
+    std::string xdgConfigHome;        // $XDG_CONFIG_HOME; empty when unset
+    std::string home;                 // the user's home folder
+};
+
+struct SettingsFolder {
+    std::string folder;   // the folder that holds Tech/
+    bool perUser = false; // the user's own folder of an installed copy
+};
+
+// --folder wins; else a program folder whose Tech/ may be written (a portable
+// copy, or the build folder); else, for an installed copy, the user's
+// $XDG_CONFIG_HOME/vexAEROMATE (~/.config/vexAEROMATE when the variable is
+// unset, empty or not an absolute path).
+SettingsFolder ChooseSettingsFolder(const SettingsFacts& facts);
+
+// The facts of this run: the environment, the user's home folder and the
+// program folder's Tech/ as found on disk.
+SettingsFacts GatherSettingsFacts(const std::string& folderOption, const std::string& programFolder);
+
+// Whether `folder`/Tech is a folder that this process may write.
+bool TechWritable(const std::string& folder);
+
+// Makes a per-user settings folder ready: creates `folder`/Tech and, when
+// it holds no settings file yet, puts a copy of the delivered one there
+// (`deliveredIni`, installed read-only with the program). An existing file
+// is never replaced. Returns an empty text, or what went wrong.
+std::string PreparePerUserFolder(const std::string& folder, const std::string& deliveredIni);
+
+// The delivered settings file of a program installed in `programFolder`:
+// the share/vexAEROMATE/ folder of the same installation.
+std::string DeliveredSettingsFile(const std::string& programFolder);
+
+} // namespace vex

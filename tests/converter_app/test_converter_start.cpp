@@ -1,0 +1,136 @@
+// The real vexAEROMATE binary: start-up errors, --help and --version, and
+// where a portable copy keeps its settings.
+#include "../support/program_run.h"
+#include "../support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+namespace fs = std::filesystem;
+using vex::test::ProgramResult;
+using vex::test::ProgramRun;
+using vex::test::ReadBytes;
+using vex::test::RunProgram;
+using vex::test::TempFolder;
+using vex::test::WriteBytes;
+
+namespace {
+
+const std::string kConverter = VEX_BIN_DIR "/vexAEROMATE";
+
+// No window system at all: none of the variables that name one.
+const std::map<std::string, std::optional<std::string>> kNoDisplay = {
+    {"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}, {"QT_QPA_PLATFORM", std::nullopt}};
+
+TEST(ConverterStart, WithoutADisplaySaysWhatToDo)
+{
+    TempFolder dir;
+    const ProgramResult r = RunProgram({kConverter, {"--folder", dir.path().string()}, kNoDisplay, "", ""});
+    ASSERT_TRUE(r.ended);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "vexAEROMATE: no display found; run it on a desktop, or use --script FILE for a run without a "
+                     "window\n");
+    EXPECT_EQ(r.out, "");
+
+    // Empty values name no display either; a script needs none.
+    auto emptyDisplay = kNoDisplay;
+    emptyDisplay["DISPLAY"] = "";
+    emptyDisplay["WAYLAND_DISPLAY"] = "";
+    EXPECT_EQ(RunProgram({kConverter, {"--folder", dir.path().string()}, emptyDisplay, "", ""}).status, 1);
+    const ProgramResult script =
+        RunProgram({kConverter, {"--folder", dir.path().string(), "--script", "-"}, kNoDisplay, "menu\nshow\n", ""});
+    EXPECT_EQ(script.status, 0) << script.err;
+    EXPECT_EQ(script.out.rfind("page 0 |  | menu\n", 0), 0u) << script.out;
+}
+
+TEST(ConverterStart, ScriptThatCannotBeOpenedGivesTheSystemsReason)
+{
+    TempFolder dir;
+    WriteBytes(dir / "locked.script", "show\n");
+    ::chmod((dir / "locked.script").c_str(), 0);
+    fs::create_symlink("loop", dir / "loop");
+    const struct {
+        std::string file;
+        const char* reason;
+    } cases[] = {
+        {dir / "missing.script", "No such file or directory"},
+        {dir / "no/such/folder.script", "No such file or directory"},
+        {dir.path().string(), "Is a directory"},
+        {dir / "loop", "Too many levels of symbolic links"},
+        {dir / "locked.script", "Permission denied"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        // The superuser reads a file without read rights.
+        if (c.file == dir / "locked.script" && ::geteuid() == 0)
+            continue;
+        const ProgramResult r =
+            RunProgram({kConverter, {"--folder", dir.path().string(), "--script", c.file}, {}, "", ""});
+        ASSERT_TRUE(r.ended);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.err, "cannot open script " + c.file + ": " + c.reason + "\n");
+        EXPECT_EQ(r.out, "");
+    }
+}
+
+TEST(ConverterStart, UnknownLocaleWarnsAndTheRunGoesOn)
+{
+    TempFolder dir;
+    const ProgramResult r = RunProgram(
+        {kConverter, {"--locale", "de_XX", "--folder", dir.path().string(), "--script", "-"}, {}, "show\n", ""});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "vexAEROMATE: unknown locale de_XX; using de_DE\n");
+    EXPECT_NE(r.out.find("\ndisplay 0, |"), std::string::npos) << r.out; // German symbols
+
+    const ProgramResult known = RunProgram(
+        {kConverter, {"--locale", "fr_FR", "--folder", dir.path().string(), "--script", "-"}, {}, "show\n", ""});
+    EXPECT_EQ(known.status, 0);
+    EXPECT_EQ(known.err, "");
+}
+
+TEST(ConverterStart, HelpVersionAndBadOptions)
+{
+    const ProgramResult help = RunProgram({kConverter, {"--help"}, kNoDisplay, "", ""});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.out.rfind("Usage: vexAEROMATE [--locale NAME] [--folder DIR] [--script FILE]\n", 0), 0u);
+    EXPECT_EQ(help.err, "");
+
+    const ProgramResult version = RunProgram({kConverter, {"--version"}, kNoDisplay, "", ""});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "vexAEROMATE " VEX_VERSION "\n");
+
+    const ProgramResult bad = RunProgram({kConverter, {"--script"}, kNoDisplay, "", ""});
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_EQ(bad.err.rfind("vexAEROMATE: --script needs a value\nUsage: ", 0), 0u) << bad.err;
+    EXPECT_EQ(bad.out, "");
+}
+
+TEST(ConverterStart, PortableCopyKeepsItsSettingsBesideTheProgram)
+{
+    // A copy of the program in a folder of its own with a writable Tech/:
+    // the settings there are read and written; the user's folder stays
+    // untouched.
+    TempFolder dir;
+    const std::string program = dir / "portable/vexAEROMATE";
+    fs::create_directories(dir / "portable/Tech");
+    fs::copy_file(kConverter, program);
+    const std::string ini = "[Rates]\r\nEUR=1\r\nUSD=2\r\nDate=99999\r\n";
+    WriteBytes(dir / "portable/Tech/vexAEROMATE.ini", ini);
+    const ProgramResult r = RunProgram({program,
+                                        {"--script", "-"},
+                                        {{"XDG_CONFIG_HOME", dir / "config"}, {"HOME", dir / "home"}},
+                                        "page 18\nanswer Swiss Franc\nanswer CHF\nmem 1\nno\ntype 10\nrow 3\nshow\n",
+                                        ""});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("\nrow 7 | US Dollar - USD | 20.00 | 20 |"), std::string::npos) << r.out; // the portable rate
+    const std::string stored = ReadBytes(dir / "portable/Tech/vexAEROMATE.ini");
+    EXPECT_NE(stored.find("myCurrCode=CHF"), std::string::npos) << stored;
+    EXPECT_FALSE(fs::exists(dir / "config"));
+    EXPECT_FALSE(fs::exists(dir / "home"));
+}
+
+} // namespace
