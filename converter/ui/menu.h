@@ -73,6 +73,17 @@ public:
     // Renders every row's caption from its Tag.
     void DisplayTags();
 
+    // The window's keyboard use beyond the classic keys (menu_navigation.cpp).
+    // The window caption: " vexAEROMATE", followed by " - " and the page
+    // title while a page is shown.
+    std::string Caption() const;
+    // F1 to F12 (key codes 112 to 123) open their page also while a page is
+    // shown, as on the page menu; other codes do nothing.
+    void OpenPageOfFunctionKey(int KeyCode);
+    // The nearest used row (one with a unit caption) after row `from` in the
+    // direction of `step` (+1 or -1); 0 when there is none.
+    int NextUsedRow(int from, int step) const;
+
     // The control model, read by the view and the script driver.
     const ConverterState& State() const { return s_; }
     bool PageShown() const { return pageShown_; }

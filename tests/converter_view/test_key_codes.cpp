@@ -15,6 +15,7 @@ TEST(KeyCodes, CharacterOfThePressAndCodeOfTheRelease)
     const Case cases[] = {
         {Qt::Key_Return, Qt::NoModifier, "\r", 13, 13},
         {Qt::Key_Enter, Qt::KeypadModifier, "\r", 13, 13},
+        {Qt::Key_Equal, Qt::NoModifier, "=", 13, 13},            // "=" is a second Enter key
         {Qt::Key_Escape, Qt::NoModifier, "\x1b", 27, 27},
         {Qt::Key_Backspace, Qt::NoModifier, "\b", 8, 8},
         {Qt::Key_F1, Qt::NoModifier, "", 0, 112},

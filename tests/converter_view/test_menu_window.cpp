@@ -41,6 +41,7 @@ TEST(MenuWindow, EveryMenuButtonOpensItsPageAndMenuReturns)
         ASSERT_TRUE(h.Page().vexFrameBG->isVisible());
         EXPECT_FALSE(h.PageMenu().isVisible());
         EXPECT_EQ(h.Page().LabTitle->text().toStdString(), PageCatalogue(page).title);
+        EXPECT_EQ(h.window->windowTitle().toStdString(), " vexAEROMATE - " + PageCatalogue(page).title);
         EXPECT_NE(h.Page().ImgTitle->Picture(), nullptr);
         for (int row = 1; row <= kRowCount; ++row)
             EXPECT_EQ(h.Page().LabUnit[static_cast<size_t>(row)]->text().toStdString(),
@@ -48,6 +49,7 @@ TEST(MenuWindow, EveryMenuButtonOpensItsPageAndMenuReturns)
         h.Click(h.Page().LabelMenu);
         EXPECT_TRUE(h.PageMenu().isVisible());
         EXPECT_FALSE(h.Page().vexFrameBG->isVisible());
+        EXPECT_EQ(h.window->windowTitle(), QStringLiteral(" vexAEROMATE"));
 
         const int key = FunctionKeyOfPage(page);
         if (key == 0)
@@ -58,7 +60,7 @@ TEST(MenuWindow, EveryMenuButtonOpensItsPageAndMenuReturns)
     }
 }
 
-TEST(MenuWindow, FunctionKeysOpenTheirPagesFromTheMenuOnly)
+TEST(MenuWindow, FunctionKeysOpenTheirPagesFromTheMenuAndFromAPage)
 {
     struct Case { int qtKey; int page; bool panels; };
     const Case cases[] = {
@@ -74,9 +76,14 @@ TEST(MenuWindow, FunctionKeysOpenTheirPagesFromTheMenuOnly)
         EXPECT_EQ(h.Page().vexFrame[3]->isVisible(), c.panels);
         EXPECT_EQ(h.Page().vexFrame[4]->isVisible(), c.panels);
         EXPECT_EQ(h.Page().vexFrame[8]->isVisible(), c.panels);
-        // While a page is shown the function keys do nothing.
+        // From a page, a function key opens its page as from the menu.
+        h.Type("5");
+        h.Click(h.Page().LabValue[1]);
         h.Key(Qt::Key_F2);
-        EXPECT_EQ(h.menu->State().PageIndex, c.page);
+        EXPECT_EQ(h.menu->State().PageIndex, 2);
+        EXPECT_EQ(h.Page().LabTitle->text(), QStringLiteral("Fluid"));
+        EXPECT_TRUE(h.Page().vexFrame[3]->isVisible());
+        EXPECT_EQ(h.RowValue(1), QString());
     }
 }
 
@@ -215,7 +222,6 @@ TEST(MenuWindow, ReleaseWithoutItsPressIsNotForwarded)
     h.Key(Qt::Key_Return, QStringLiteral("\r"));
     EXPECT_EQ(h.Display(), QStringLiteral("5."));
 
-    h.Key(Qt::Key_F11); // nothing: a page is shown
     h.Click(h.Page().LabelMenu);
     h.Release(Qt::Key_Escape);
     EXPECT_TRUE(h.window->isVisible());

@@ -63,6 +63,45 @@ void FillWindPage(WindowHarness& h)
     h.Click(h.Page().LabOP[1]);
 }
 
+// The focus mark on the dark menu, on a light row and on a grey button.
+void FocusOnMenu(WindowHarness& h)
+{
+    h.Key(Qt::Key_Down);
+    h.Key(Qt::Key_Down);
+}
+
+void FocusOnRow(WindowHarness& h)
+{
+    FocusOnMenu(h);
+    h.Key(Qt::Key_Return, QStringLiteral("\r"));
+    h.Type("15");
+    h.Key(Qt::Key_Space, QStringLiteral(" "));
+    h.Key(Qt::Key_Down);
+}
+
+void FocusOnButton(WindowHarness& h)
+{
+    FocusOnRow(h);
+    for (int i = 0; i < 3; ++i) // the Menu button, the display, C
+        h.Key(Qt::Key_Tab);
+}
+
+// The ring in the picture: amber in its middle, dark at its outer edge, on
+// whatever lies beneath.
+void ExpectMarkDrawn(const QImage& image, const WindowHarness& h, qreal scale)
+{
+    const FocusMark& mark = h.window->Mark();
+    ASSERT_TRUE(mark.isVisible());
+    const QRect ring(mark.mapTo(h.window.get(), QPoint(0, 0)), mark.size());
+    const int y = static_cast<int>(ring.center().y() * scale);
+    const QColor edge = image.pixelColor(static_cast<int>(ring.left() * scale), y);
+    const QColor middle = image.pixelColor(static_cast<int>((ring.left() + FocusMark::kWidth / 2.0) * scale), y);
+    EXPECT_LT(edge.lightness(), 60);
+    EXPECT_GT(middle.red(), 230);
+    EXPECT_NEAR(middle.green(), 190, 25);
+    EXPECT_LT(middle.blue(), 60);
+}
+
 TEST(Screenshots, MenuAndFilledPagesAreSavedForReview)
 {
     struct Shot { const char* name; std::function<void(WindowHarness&)> fill; int page; };
@@ -71,6 +110,9 @@ TEST(Screenshots, MenuAndFilledPagesAreSavedForReview)
         {"page04_speed", FillSpeedPage, 4},
         {"page14_snowtam", FillSnowtamPage, 14},
         {"page16_wind", FillWindPage, 16},
+        {"focus_menu", FocusOnMenu, 0},
+        {"focus_page07_row", FocusOnRow, 7},
+        {"focus_page07_button", FocusOnButton, 7},
     };
     std::filesystem::create_directories(kScreenshots);
     for (const Shot& shot : shots) {
@@ -83,6 +125,7 @@ TEST(Screenshots, MenuAndFilledPagesAreSavedForReview)
             ASSERT_EQ(image.size(), QSize(288, 383) * scale);
             const std::string file = std::string(shot.name) + (scale == 1.0 ? "" : "@2x") + ".png";
             ASSERT_TRUE(image.save(QString::fromStdString((kScreenshots / file).string())));
+            ExpectMarkDrawn(image, h, scale);
             if (shot.page == 0)
                 continue;
             // The title strip's gradient starts light grey; beside the

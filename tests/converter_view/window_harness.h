@@ -8,6 +8,8 @@
 #include "view_fonts.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QMenu>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -66,20 +68,27 @@ struct WindowHarness {
     // A click at the centre of a control.
     void Click(const QWidget* control) { ClickAt(control->mapTo(window.get(), control->rect().center())); }
 
-    void Press(int key, const QString& text = {})
+    // Keys go where the window's focus is, and from there up to the window,
+    // as a platform delivers them.
+    QWidget* KeyTarget() const
     {
-        QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier, text);
-        QApplication::sendEvent(window.get(), &e);
+        QWidget* focused = window->focusWidget();
+        return focused && focused->isVisible() ? focused : window.get();
     }
-    void Release(int key, const QString& text = {})
+    void Press(int key, const QString& text = {}, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
-        QKeyEvent e(QEvent::KeyRelease, key, Qt::NoModifier, text);
-        QApplication::sendEvent(window.get(), &e);
+        QKeyEvent e(QEvent::KeyPress, key, modifiers, text);
+        QApplication::sendEvent(KeyTarget(), &e);
     }
-    void Key(int key, const QString& text = {})
+    void Release(int key, const QString& text = {}, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
-        Press(key, text);
-        Release(key, text);
+        QKeyEvent e(QEvent::KeyRelease, key, modifiers, text);
+        QApplication::sendEvent(KeyTarget(), &e);
+    }
+    void Key(int key, const QString& text = {}, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        Press(key, text, modifiers);
+        Release(key, text, modifiers);
     }
     // Each character as the key that types it.
     void Type(const std::string& text)
@@ -93,6 +102,7 @@ struct WindowHarness {
             if (c == '-') key = Qt::Key_Minus;
             if (c == '*') key = Qt::Key_Asterisk;
             if (c == '/') key = Qt::Key_Slash;
+            if (c == '=') key = Qt::Key_Equal;
             Key(key, QString(q));
         }
     }

@@ -1,11 +1,27 @@
 #include "click_label.h"
 
+#include "control_accessible.h"
+
+#include <QContextMenuEvent>
 #include <QMouseEvent>
 
 namespace vex {
 
 ClickLabel::ClickLabel(QWidget* parent) : QLabel(parent)
 {
+    // Before Qt first asks what this label is to a screen reader.
+    InstallControlAccessibility();
+    // Its text is not for selecting: keys such as Ctrl+C go on to the window.
+    // (This sets the focus policy too, so it comes first.)
+    setTextInteractionFlags(Qt::NoTextInteraction);
+    // A button takes the focus from Tab and from a click, as push buttons do.
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void ClickLabel::Click()
+{
+    if (handler_)
+        handler_();
 }
 
 void ClickLabel::mousePressEvent(QMouseEvent* event)
@@ -19,8 +35,20 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton || !rect().contains(event->position().toPoint()))
         return;
     event->accept();
-    if (handler_)
-        handler_();
+    Click();
+}
+
+void ClickLabel::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (!contextMenu_) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    // From the keyboard the menu opens at the label's middle.
+    const QPoint at = event->reason() == QContextMenuEvent::Mouse ? event->globalPos()
+                                                                    : mapToGlobal(rect().center());
+    contextMenu_(at);
 }
 
 } // namespace vex

@@ -5,20 +5,30 @@
 
 namespace vex {
 
-// A label that reports a click: a left-button press and release inside it.
+// A label that acts as a button: it reports a click (a left-button press and
+// release inside it, or Click() from the keyboard and screen readers), takes
+// the keyboard focus, and reports a request for its context menu.
 class ClickLabel : public QLabel {
     Q_OBJECT
 public:
     explicit ClickLabel(QWidget* parent);
 
     void OnClick(std::function<void()> handler) { handler_ = std::move(handler); }
+    // Called with the point (global) where the menu should open.
+    void OnContextMenu(std::function<void(QPoint)> handler) { contextMenu_ = std::move(handler); }
+
+    // The click of the mouse, of the Space key and of a screen reader's
+    // press action.
+    void Click();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     std::function<void()> handler_;
+    std::function<void(QPoint)> contextMenu_;
 };
 
 } // namespace vex

@@ -9,6 +9,7 @@ int KeyPressCharacter(const QKeyEvent& event)
     switch (event.key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
+    case Qt::Key_Equal: // "=" is a second Enter key
         return 13;
     case Qt::Key_Escape:
         return 27;
@@ -40,7 +41,8 @@ int WindowsKeyCode(const QKeyEvent& event)
         return key;
     switch (key) {
     case Qt::Key_Return:
-    case Qt::Key_Enter: return 13;
+    case Qt::Key_Enter:
+    case Qt::Key_Equal: return 13;
     case Qt::Key_Escape: return 27;
     case Qt::Key_Backspace: return 8;
     case Qt::Key_Tab: return 9;
@@ -51,7 +53,6 @@ int WindowsKeyCode(const QKeyEvent& event)
     case Qt::Key_Period: return keypad ? 110 : 190;
     case Qt::Key_Slash: return keypad ? 111 : 191;
     case Qt::Key_Comma: return 188;
-    case Qt::Key_Equal: return 187;
     default: return 0;
     }
 }

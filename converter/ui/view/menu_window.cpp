@@ -1,12 +1,17 @@
 #include "menu_window.h"
 
+#include "control_accessible.h"
+#include "control_texts.h"
 #include "key_codes.h"
 #include "qt_dialogs.h"
 #include "view_fonts.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QTimer>
 
 namespace vex {
@@ -40,10 +45,19 @@ int KeyIdentity(const QKeyEvent& event)
     return event.nativeScanCode() != 0 ? -static_cast<int>(event.nativeScanCode()) : event.key();
 }
 
+// The modifiers that make a key a command rather than typing.
+Qt::KeyboardModifiers CommandModifiers(const QKeyEvent& event)
+{
+    return event.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+}
+
 } // namespace
 
 MenuWindow::MenuWindow(Menu& menu, QWidget* parent)
-    : QWidget(parent), menu_(menu), pageMenu_(new PageMenuView(artwork_, this)), page_(this)
+    : QWidget(parent), menu_(menu), pageMenu_(new PageMenuView(artwork_, this)), page_(this),
+      focus_(*this, *pageMenu_, page_, menu_), mark_(new FocusMark(this)), rowMenu_(new QMenu(this)),
+      copyAction_(rowMenu_->addAction(QStringLiteral("Copy"))),
+      announcer_([](QAccessibleEvent* event) { QAccessible::updateAccessibility(event); })
 {
     setWindowTitle(QStringLiteral(" vexAEROMATE"));
     setWindowIcon(artwork_.ProgramIcon());
@@ -52,10 +66,24 @@ MenuWindow::MenuWindow(Menu& menu, QWidget* parent)
     setFixedSize(288, 383);
     setFocusPolicy(Qt::StrongFocus);
 
+    DescribeControls(*pageMenu_, page_);
     ConnectClicks();
+    focusChanges_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        focus_.Noticed(now);
+        focus_.PlaceMark(*mark_);
+    });
+    connect(copyAction_, &QAction::triggered, this, [this] {
+        if (contextRow_ >= 1 && contextRow_ <= kRowCount)
+            QGuiApplication::clipboard()->setText(Text(menu_.State().rows[static_cast<size_t>(contextRow_)].value));
+    });
 
     menu_.Form_Load();
     Refresh();
+}
+
+MenuWindow::~MenuWindow()
+{
+    disconnect(focusChanges_);
 }
 
 template <typename F>
@@ -72,14 +100,26 @@ void MenuWindow::ConnectClicks()
     for (int n = 1; n <= kPageCount; ++n)
         pageMenu_->LabMenu[static_cast<size_t>(n)]->OnClick([this, n] { Act([&] { menu_.LabMenu_Click(n); }); });
     page_.LabelMenu->OnClick([this] { Act([&] { menu_.LabelMenu_Click(); }); });
-    for (int n = 1; n <= kRowCount; ++n)
-        page_.LabValue[static_cast<size_t>(n)]->OnClick([this, n] { Act([&] { menu_.LabValue_Click(n); }); });
+    for (int n = 1; n <= kRowCount; ++n) {
+        ClickLabel* row = page_.LabValue[static_cast<size_t>(n)];
+        row->OnClick([this, n] { Act([&] { menu_.LabValue_Click(n); }); });
+        row->OnContextMenu([this, n](QPoint at) { ShowRowMenu(n, at); });
+    }
     for (int n = 1; n <= 5; ++n)
         page_.LabOP[static_cast<size_t>(n)]->OnClick([this, n] { Act([&] { menu_.LabOP_Click(n); }); });
     for (int n = 0; n <= 2; ++n)
         page_.LabMEM[static_cast<size_t>(n)]->OnClick([this, n] { Act([&] { menu_.LabMEM_Click(n); }); });
     page_.LabC->OnClick([this] { Act([&] { menu_.LabC_Click(); }); });
     page_.LabDEC->OnClick([this] { Act([&] { menu_.LabDEC_Click(); }); });
+}
+
+void MenuWindow::SetValueText(QLabel* label, const QString& text)
+{
+    if (label->text() == text)
+        return;
+    label->setText(text);
+    QAccessibleValueChangeEvent event(label, text);
+    announcer_(&event);
 }
 
 void MenuWindow::Refresh()
@@ -89,10 +129,17 @@ void MenuWindow::Refresh()
     page_.vexFrameBG->setVisible(pageShown);
     pageMenu_->setVisible(!pageShown);
 
+    const QString caption = Text(menu_.Caption());
+    if (windowTitle() != caption) {
+        setWindowTitle(caption);
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        announcer_(&event);
+    }
+
     page_.ImgTitle->SetPicture(s.PageIndex >= 1 ? &artwork_.PagePicture(s.PageIndex) : nullptr);
     page_.LabTitle->setText(Text(s.title));
 
-    page_.LabCalc->setText(Text(s.display));
+    SetValueText(page_.LabCalc, Text(s.display));
     SetFontSize(page_.LabCalc, s.displayFontPt, false);
 
     const bool panels = menu_.PanelsVisible();
@@ -101,8 +148,9 @@ void MenuWindow::Refresh()
     const auto& memory = menu_.MemoryCaptions();
     for (size_t i = 0; i < 3; ++i)
         page_.LabMEM[i]->setText(Text(memory[i]));
+    DescribeMemoryButtons(page_, s.PageIndex == PageCurrency);
     SetTextColour(page_.LabMEM[0], menu_.MrcAmber() ? kAmber : kButtonWhite);
-    page_.LabDEC->setText(Text(menu_.DigitsCaption()));
+    SetValueText(page_.LabDEC, Text(menu_.DigitsCaption()));
 
     const Operator amber = menu_.AmberOperator();
     for (int n = 1; n <= 5; ++n)
@@ -113,15 +161,45 @@ void MenuWindow::Refresh()
         const QColor colour = row.colour == RowColour::Selected ? kLightBlue : kDarkBlue;
         ClickLabel* value = page_.LabValue[static_cast<size_t>(n)];
         QLabel* unit = page_.LabUnit[static_cast<size_t>(n)];
-        value->setText(Text(row.value));
+        // A row the page does not use takes neither clicks nor the focus.
+        const QString name = row.unit.empty() ? QStringLiteral("Not used") : Text(row.unit);
+        if (value->accessibleName() != name)
+            value->setAccessibleName(name);
+        value->setEnabled(!row.unit.empty());
+        SetValueText(value, Text(row.value));
         SetFontSize(value, row.fontPt, true);
         SetTextColour(value, colour);
         unit->setText(Text(row.unit));
         SetTextColour(unit, colour);
     }
 
+    UpdateFocus();
     if (menu_.Ended())
         close();
+}
+
+void MenuWindow::UpdateFocus()
+{
+    const bool pageShown = menu_.PageShown();
+    // A page opens with the focus on its first row; the menu comes back with
+    // the focus on the button of the page just left.
+    if (pageWasShown_ != pageShown) {
+        if (pageShown)
+            focus_.ToFirstRow();
+        else
+            focus_.ToMenuButton(std::max(menu_.State().PageIndex, 1));
+        pageWasShown_ = pageShown;
+    }
+    focus_.PlaceMark(*mark_);
+}
+
+void MenuWindow::ShowRowMenu(int row, QPoint at)
+{
+    if (!menu_.PageShown() || menu_.Ended())
+        return;
+    contextRow_ = row;
+    copyAction_->setEnabled(!menu_.State().rows[static_cast<size_t>(row)].value.empty());
+    rowMenu_->popup(at);
 }
 
 void MenuWindow::showEvent(QShowEvent* event)
@@ -148,12 +226,90 @@ void MenuWindow::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
+bool MenuWindow::focusNextPrevChild(bool next)
+{
+    return focus_.Tab(next);
+}
+
+bool MenuWindow::ClipboardKey(const QKeyEvent& event)
+{
+    const Qt::KeyboardModifiers modifiers = CommandModifiers(event);
+    const int key = event.key();
+    if (modifiers == Qt::ControlModifier && (key == Qt::Key_C || key == Qt::Key_Insert)) {
+        QGuiApplication::clipboard()->setText(Text(menu_.CopyText()));
+        return true;
+    }
+    if ((modifiers == Qt::ControlModifier && key == Qt::Key_V) ||
+        (modifiers == Qt::ShiftModifier && key == Qt::Key_Insert)) {
+        const std::string text = QGuiApplication::clipboard()->text().toStdString();
+        Act([&] { menu_.Paste(text); });
+        return true;
+    }
+    return false;
+}
+
+bool MenuWindow::NavigationKey(const QKeyEvent& event)
+{
+    if (CommandModifiers(event) & ~Qt::ShiftModifier)
+        return false;
+    const bool repeat = event.isAutoRepeat();
+    const int key = event.key();
+    if (!menu_.PageShown()) {
+        switch (key) {
+        case Qt::Key_Left: focus_.MoveOnMenu(-1); return true;
+        case Qt::Key_Right: focus_.MoveOnMenu(1); return true;
+        case Qt::Key_Up: focus_.MoveOnMenu(-3); return true;
+        case Qt::Key_Down: focus_.MoveOnMenu(3); return true;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            if (const int page = focus_.FocusedPageButton()) {
+                if (!repeat)
+                    Act([&] { menu_.LabMenu_Click(page); });
+                return true;
+            }
+            return false;
+        default:
+            return false;
+        }
+    }
+    switch (key) {
+    case Qt::Key_Home:
+        if (!repeat)
+            Act([&] { menu_.LabelMenu_Click(); });
+        return true;
+    case Qt::Key_Up:
+    case Qt::Key_Left:
+        focus_.MoveOverRows(-1);
+        return true;
+    case Qt::Key_Down:
+    case Qt::Key_Right:
+        focus_.MoveOverRows(1);
+        return true;
+    case Qt::Key_Space:
+        // Space presses the button with the focus; on the display it is a
+        // key like any other.
+        if (ClickLabel* button = focus_.FocusedButton()) {
+            if (!repeat)
+                button->Click();
+            return true;
+        }
+        return false;
+    default:
+        return false;
+    }
+}
+
 void MenuWindow::keyPressEvent(QKeyEvent* event)
 {
     if (menu_.Ended())
         return;
+    if (ClipboardKey(*event) || NavigationKey(*event)) {
+        focus_.PlaceMark(*mark_);
+        return;
+    }
     if (!event->isAutoRepeat())
-        pressedKeys_.insert(KeyIdentity(*event));
+        pressedKeys_[KeyIdentity(*event)] = WindowsKeyCode(*event);
     int character = KeyPressCharacter(*event);
     if (character != 0)
         Act([&] { menu_.Form_KeyPress(character); });
@@ -161,11 +317,25 @@ void MenuWindow::keyPressEvent(QKeyEvent* event)
 
 void MenuWindow::keyReleaseEvent(QKeyEvent* event)
 {
-    if (event->isAutoRepeat() || pressedKeys_.erase(KeyIdentity(*event)) == 0)
+    if (event->isAutoRepeat())
         return;
-    const int code = WindowsKeyCode(*event);
-    if (code != 0)
-        Act([&] { menu_.Form_KeyUp(code); });
+    const auto pressed = pressedKeys_.find(KeyIdentity(*event));
+    if (pressed == pressedKeys_.end())
+        return;
+    const int code = pressed->second;
+    pressedKeys_.erase(pressed);
+    if (code == 0)
+        return;
+    // The function keys open their pages from a page too; a page opened so
+    // starts with the focus on its first row, as from the menu.
+    const bool functionKey = code >= KeyF1 && code <= KeyF12;
+    if (functionKey && menu_.PageShown()) {
+        Act([&] { menu_.OpenPageOfFunctionKey(code); });
+        focus_.ToFirstRow();
+        focus_.PlaceMark(*mark_);
+        return;
+    }
+    Act([&] { menu_.Form_KeyUp(code); });
 }
 
 void MenuWindow::changeEvent(QEvent* event)

@@ -1,5 +1,7 @@
 #pragma once
 #include "artwork.h"
+#include "focus_mark.h"
+#include "keyboard_focus.h"
 #include "menu.h"
 #include "page_area_view.h"
 #include "page_menu_view.h"
@@ -7,24 +9,43 @@
 
 #include <QWidget>
 
-#include <set>
+#include <functional>
+#include <map>
+#include <optional>
 #include <string>
+
+class QAccessibleEvent;
+class QAction;
+class QLabel;
+class QMenu;
 
 namespace vex {
 
 // The converter's window. It draws the control model of Menu and forwards
 // every click and key to Menu, then draws again; the converter's state lives
 // in Menu alone. The window's client area is the 288 x 383 pixel page menu.
+// Beyond the mouse, it is driven from the keyboard (focus, Tab, arrows,
+// Space, Home, the clipboard keys) and tells screen readers what changes.
 class MenuWindow : public QWidget {
 public:
     explicit MenuWindow(Menu& menu, QWidget* parent = nullptr);
+    ~MenuWindow() override;
 
     const PageMenuView& PageMenu() const { return *pageMenu_; }
     const PageAreaView& PageArea() const { return page_; }
+    const FocusMark& Mark() const { return *mark_; }
+    // The small menu that a right click on a row's value opens.
+    QMenu& RowMenu() const { return *rowMenu_; }
 
     // Draws the controls from Menu's model; closes the window when the
     // program has ended.
     void Refresh();
+
+    // What the window tells screen readers (changed values, the window's new
+    // name when the page changes) goes through here; by default to Qt's
+    // accessibility.
+    using Announcer = std::function<void(QAccessibleEvent*)>;
+    void SetAnnouncer(Announcer announcer) { announcer_ = std::move(announcer); }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -32,19 +53,38 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     template <typename F>
     void Act(F&& action);
     void ConnectClicks();
+    bool ClipboardKey(const QKeyEvent& event);
+    bool NavigationKey(const QKeyEvent& event);
+    void ShowRowMenu(int row, QPoint at);
+    void SetValueText(QLabel* label, const QString& text);
+    void UpdateFocus();
 
     Menu& menu_;
     Artwork artwork_;
     PageMenuView* pageMenu_;
     PageAreaView page_;
-    // Keys whose press this window received: only their release goes on to
-    // Form_KeyUp. The Enter that closes a message box is pressed in the box.
-    std::set<int> pressedKeys_;
+    KeyboardFocus focus_;
+    FocusMark* mark_;
+    QMenu* rowMenu_;
+    QAction* copyAction_;
+    int contextRow_ = 0;
+    Announcer announcer_;
+    // Focus changes of the application move the mark; the window's own
+    // destruction moves the focus too, after this window's part is gone.
+    QMetaObject::Connection focusChanges_;
+    // Keys whose press this window received, with the key code their release
+    // delivers to Form_KeyUp (taken at the press: a shift let go in between
+    // does not turn "+" into "="). The Enter that closes a message box is
+    // pressed in the box, and keys the window handles itself are not kept.
+    std::map<int, int> pressedKeys_;
+    // Whether a page was shown at the last drawing; none before the first.
+    std::optional<bool> pageWasShown_;
     bool activated_ = false;
 };
 

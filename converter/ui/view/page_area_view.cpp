@@ -1,5 +1,6 @@
 #include "page_area_view.h"
 
+#include "control_accessible.h"
 #include "twips.h"
 #include "view_fonts.h"
 
@@ -70,6 +71,11 @@ PageAreaView::PageAreaView(QWidget* window)
     f[6] = Frame(f[2], TwipsRect(120, 120, 2280, 600), QColor(255, 255, 255), QColor(235, 235, 235), 6);
     // The display keeps the system's window-text colour.
     LabCalc = new QLabel(f[6]);
+    ShowTextAsValue(LabCalc);
+    // It takes the focus, so that a screen reader reads it out; the keys go
+    // on to the window.
+    LabCalc->setTextInteractionFlags(Qt::NoTextInteraction);
+    LabCalc->setFocusPolicy(Qt::StrongFocus);
     LabCalc->setGeometry(f[6]->rect().adjusted(4, 0, -5, 0));
     LabCalc->setFont(ArialFont(18));
     LabCalc->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -82,11 +88,10 @@ PageAreaView::PageAreaView(QWidget* window)
 
     f[4] = Frame(f[2], TwipsRect(2520, 840, 840, 405), kGreyTop, kGreyBottom, 6);
     LabDEC = Button(f[4], f[4]->rect(), QString());
-    LabDEC->setToolTip(QStringLiteral(" Change number of digits "));
+    ShowTextAsValue(LabDEC);
 
     f[5] = Frame(f[2], TwipsRect(2520, 120, 840, 405), kGreyTop, kGreyBottom, 6);
     LabC = Button(f[5], f[5]->rect(), QStringLiteral("C"));
-    LabC->setToolTip(QStringLiteral(" Clear "));
 
     // The operator column; the divide sign is an underlined dot above a dot.
     f[8] = Frame(f[2], TwipsRect(3500, 120, 480, 1155), kGreyTop, kGreyBottom, 6);
@@ -97,9 +102,6 @@ PageAreaView::PageAreaView(QWidget* window)
     LabOP[5] = Button(f[8], QRect(0, 54, w, 18), QStringLiteral(" . "), 12.75);
     LabOP[4] = MakeLabel<ClickLabel>(f[8], QRect(0, 47, w, 18), ArialFont(12.75, true, true), kButtonWhite,
                                      Qt::AlignCenter, QStringLiteral(" . "));
-    const QString operatorTip = QStringLiteral(" Press + - x / on keyboard and press ENTER key for result ");
-    for (int i : {1, 2, 3, 5})
-        LabOP[static_cast<size_t>(i)]->setToolTip(operatorTip);
 
     // Rows panel: odd rows on the left, even rows on the right.
     f[0] = Frame(vexFrameBG, TwipsRect(120, 2280, 4095, 3360), QColor(235, 235, 235), QColor(157, 157, 157), 9);
@@ -116,6 +118,7 @@ PageAreaView::PageAreaView(QWidget* window)
         LabValue[static_cast<size_t>(row)] =
             MakeLabel<ClickLabel>(f[0], TwipsRect(left, valueTops[line], 1830, 600), ArialFont(12, true), kDarkBlue,
                                   Qt::AlignRight | Qt::AlignTop);
+        ShowTextAsValue(LabValue[static_cast<size_t>(row)]);
     }
     // One line between the columns, one between each two lines of rows.
     const int between = (Twips(60 + 1830) + Twips(2100)) / 2;

@@ -1,0 +1,33 @@
+// What the window needs for keyboard use: its caption, the function keys on
+// a page, and the rows the keyboard can reach.
+#include "menu.h"
+
+#include "catalogue.h"
+
+namespace vex {
+
+std::string Menu::Caption() const
+{
+    if (!pageShown_)
+        return " vexAEROMATE";
+    return " vexAEROMATE - " + s_.title;
+}
+
+void Menu::OpenPageOfFunctionKey(int KeyCode)
+{
+    if (ended_ || KeyCode < KeyF1 || KeyCode > KeyF12)
+        return;
+    LabMenu_Click(PageOfFunctionKey(KeyCode - KeyF1 + 1));
+}
+
+int Menu::NextUsedRow(int from, int step) const
+{
+    if (step == 0)
+        return 0;
+    for (int n = from + step; n >= 1 && n <= kRowCount; n += step)
+        if (!s_.rows[static_cast<size_t>(n)].unit.empty())
+            return n;
+    return 0;
+}
+
+} // namespace vex

@@ -1,0 +1,80 @@
+#include "control_texts.h"
+
+#include "catalogue.h"
+#include "page_area_view.h"
+#include "page_menu_view.h"
+
+namespace vex {
+
+namespace {
+
+void Describe(QWidget* control, const QString& name, const QString& toolTip, const QString& description = {})
+{
+    if (control->accessibleName() != name)
+        control->setAccessibleName(name);
+    control->setToolTip(toolTip);
+    control->setAccessibleDescription(description);
+}
+
+} // namespace
+
+QString PageButtonToolTip(int page)
+{
+    const QString title = QString::fromStdString(PageCatalogue(page).title);
+    const int key = FunctionKeyOfPage(page);
+    return key == 0 ? title : QStringLiteral("%1 (F%2)").arg(title).arg(key);
+}
+
+QString RowToolTip()
+{
+    return QStringLiteral("Put the entry into this row, or take its value (Space); right click to copy");
+}
+
+void DescribeControls(PageMenuView& menu, PageAreaView& page)
+{
+    for (int n = 1; n <= kPageCount; ++n) {
+        const int key = FunctionKeyOfPage(n);
+        Describe(menu.LabMenu[static_cast<size_t>(n)], QString::fromStdString(PageCatalogue(n).title),
+                 PageButtonToolTip(n),
+                 key == 0 ? QStringLiteral("Opens the page") : QStringLiteral("Opens the page (F%1)").arg(key));
+    }
+
+    Describe(page.LabelMenu, QStringLiteral("Back to the page menu"), QStringLiteral("Back to the page menu (Home)"));
+    page.LabCalc->setAccessibleName(QStringLiteral("Display"));
+    page.LabCalc->setAccessibleDescription(QStringLiteral("The number being typed or the result"));
+
+    // The operators keep one tool tip; both halves of the divide sign divide.
+    const QString operatorTip = QStringLiteral("Press + - x / on keyboard and press ENTER or =");
+    const QString operatorNames[] = {{}, QStringLiteral("Add"), QStringLiteral("Subtract"),
+                                     QStringLiteral("Multiply"), QStringLiteral("Divide"), QStringLiteral("Divide")};
+    for (size_t n = 1; n <= 5; ++n)
+        Describe(page.LabOP[n], operatorNames[n], operatorTip);
+
+    // The clear and digits buttons keep their tool tips as they always read.
+    Describe(page.LabC, QStringLiteral("Clear"), QStringLiteral(" Clear "),
+             QStringLiteral("Clears the entry and the rows (Escape)"));
+    Describe(page.LabDEC, QStringLiteral("Number of digits"), QStringLiteral(" Change number of digits "),
+             QStringLiteral("Changes the number of digits the rows show"));
+    DescribeMemoryButtons(page, false);
+
+    for (size_t n = 1; n <= kRowCount; ++n) {
+        page.LabValue[n]->setToolTip(RowToolTip());
+        page.LabValue[n]->setAccessibleDescription(
+            QStringLiteral("Puts the entry into the row; with no entry, takes the row's value into the display"));
+    }
+}
+
+void DescribeMemoryButtons(PageAreaView& page, bool currencyPage)
+{
+    if (currencyPage) {
+        Describe(page.LabMEM[0], QStringLiteral("Download rates"), QStringLiteral("Download the latest currency rates"));
+        Describe(page.LabMEM[1], QStringLiteral("Set own currency"), QStringLiteral("Set your own currency"));
+        Describe(page.LabMEM[2], QStringLiteral("About the rates"), QStringLiteral("Where the currency rates come from"));
+        return;
+    }
+    Describe(page.LabMEM[0], QStringLiteral("Memory recall"), QStringLiteral("Memory recall; press twice to clear"));
+    Describe(page.LabMEM[1], QStringLiteral("Add to memory"), QStringLiteral("Add to memory"));
+    Describe(page.LabMEM[2], QStringLiteral("Subtract from memory"), QStringLiteral("Subtract from memory"));
+}
+
+} // namespace vex

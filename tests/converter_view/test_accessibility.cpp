@@ -1,0 +1,172 @@
+// What a screen reader learns of the window and what it is told of changes;
+// the tool tips of the buttons.
+#include "window_harness.h"
+
+#include "catalogue.h"
+
+#include <QAccessible>
+
+#include <gtest/gtest.h>
+
+namespace vex::test {
+namespace {
+
+void Space(WindowHarness& h)
+{
+    h.Key(Qt::Key_Space, QStringLiteral(" "));
+}
+
+// 15 °C on the Temperature page, from the keyboard.
+void ConvertTemperature(WindowHarness& h)
+{
+    h.Key(Qt::Key_F7);
+    h.Type("15");
+    Space(h);
+}
+
+TEST(Accessibility, EveryClickableControlIsANamedButton)
+{
+    WindowHarness h;
+    ConvertTemperature(h);
+    const PageAreaView& p = h.Page();
+    struct Case { const QWidget* control; QString name; QString value; };
+    std::vector<Case> cases = {
+        {p.LabelMenu, "Back to the page menu", ""},
+        {p.LabOP[1], "Add", ""}, {p.LabOP[2], "Subtract", ""}, {p.LabOP[3], "Multiply", ""},
+        {p.LabOP[4], "Divide", ""}, {p.LabOP[5], "Divide", ""},
+        {p.LabMEM[0], "Memory recall", ""}, {p.LabMEM[1], "Add to memory", ""},
+        {p.LabMEM[2], "Subtract from memory", ""},
+        {p.LabC, "Clear", ""}, {p.LabDEC, "Number of digits", "0,00"},
+        {p.LabValue[1], "celsius - °C", "15.00"}, {p.LabValue[2], "fahrenheit - °F", "59.00"},
+        {p.LabValue[3], "kelvin - K", "288.15"}, {p.LabValue[4], "rankine - °R", "518.67"},
+        {p.LabValue[5], "Not used", ""}, {p.LabValue[6], "Not used", ""},
+        {p.LabValue[7], "Not used", ""}, {p.LabValue[8], "Not used", ""},
+    };
+    for (int page = 1; page <= kPageCount; ++page)
+        cases.push_back({h.PageMenu().LabMenu[static_cast<size_t>(page)],
+                         QString::fromStdString(PageCatalogue(page).title), ""});
+    // The table holds every clickable control of the window.
+    ASSERT_EQ(cases.size(), static_cast<size_t>(h.window->findChildren<ClickLabel*>().size()));
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(const_cast<QWidget*>(c.control));
+        ASSERT_NE(iface, nullptr);
+        EXPECT_EQ(iface->role(), QAccessible::Button);
+        EXPECT_EQ(iface->text(QAccessible::Name), c.name);
+        EXPECT_FALSE(iface->text(QAccessible::Name).isEmpty());
+        EXPECT_EQ(iface->text(QAccessible::Value), c.value);
+        EXPECT_FALSE(iface->text(QAccessible::Description).isEmpty());
+        // A row the page does not use is there, but unavailable.
+        EXPECT_EQ(iface->state().disabled, c.name == QStringLiteral("Not used"));
+    }
+
+    // The display reads as what it shows.
+    QAccessibleInterface* display = QAccessible::queryAccessibleInterface(p.LabCalc);
+    ASSERT_NE(display, nullptr);
+    EXPECT_EQ(display->role(), QAccessible::StaticText);
+    EXPECT_EQ(display->text(QAccessible::Name), QStringLiteral("Display"));
+    EXPECT_EQ(display->text(QAccessible::Value), QStringLiteral("0."));
+    EXPECT_TRUE(display->state().focusable);
+
+    // The focus mark is a drawing a screen reader passes by.
+    ASSERT_TRUE(h.window->Mark().isVisible());
+    QAccessibleInterface* mark = QAccessible::queryAccessibleInterface(const_cast<FocusMark*>(&h.window->Mark()));
+    ASSERT_NE(mark, nullptr);
+    EXPECT_TRUE(mark->state().invisible);
+
+    // A screen reader presses a button as a click does.
+    QAccessibleInterface* add = QAccessible::queryAccessibleInterface(p.LabOP[1]);
+    ASSERT_NE(add->actionInterface(), nullptr);
+    EXPECT_TRUE(add->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    h.Type("2");
+    add->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(h.menu->AmberOperator(), 1);
+}
+
+TEST(Accessibility, EveryButtonHasAToolTip)
+{
+    WindowHarness h;
+    const PageAreaView& p = h.Page();
+    const QString operatorTip = QStringLiteral("Press + - x / on keyboard and press ENTER or =");
+    const std::pair<const QWidget*, QString> tips[] = {
+        {p.LabMEM[1], "Add to memory"}, {p.LabMEM[2], "Subtract from memory"},
+        {p.LabMEM[0], "Memory recall; press twice to clear"}, {p.LabelMenu, "Back to the page menu (Home)"},
+        {h.PageMenu().LabMenu[1], "Weight (F1)"}, {h.PageMenu().LabMenu[7], "Temperature (F7)"},
+        {h.PageMenu().LabMenu[11], "Endurance"}, {h.PageMenu().LabMenu[14], "Snowtam (F11)"},
+        {h.PageMenu().LabMenu[18], "Currency (F12)"},
+        {p.LabOP[1], operatorTip}, {p.LabOP[2], operatorTip}, {p.LabOP[3], operatorTip},
+        {p.LabOP[4], operatorTip}, {p.LabOP[5], operatorTip},
+        {p.LabC, " Clear "}, {p.LabDEC, " Change number of digits "},
+    };
+    for (const auto& [control, tip] : tips)
+        EXPECT_EQ(control->toolTip(), tip) << tip.toStdString();
+    for (const ClickLabel* button : h.window->findChildren<ClickLabel*>())
+        EXPECT_FALSE(button->toolTip().trimmed().isEmpty()) << button->accessibleName().toStdString();
+
+    // On the currency page the memory buttons serve the rates, and say so.
+    h.Key(Qt::Key_F12);
+    ASSERT_EQ(h.menu->State().PageIndex, PageCurrency);
+    const QString currency[][2] = {{"Download rates", "Download the latest currency rates"},
+                                   {"Set own currency", "Set your own currency"},
+                                   {"About the rates", "Where the currency rates come from"}};
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(p.LabMEM[i]->accessibleName(), currency[i][0]);
+        EXPECT_EQ(p.LabMEM[i]->toolTip(), currency[i][1]);
+    }
+    h.Key(Qt::Key_F1);
+    EXPECT_EQ(p.LabMEM[0]->accessibleName(), QStringLiteral("Memory recall"));
+    EXPECT_EQ(p.LabMEM[0]->toolTip(), QStringLiteral("Memory recall; press twice to clear"));
+}
+
+// What the window tells a screen reader as the person works.
+struct Announcement {
+    QAccessible::Event type;
+    const QObject* control;
+    QString value;
+};
+
+TEST(Accessibility, ChangedValuesAndPagesAreAnnounced)
+{
+    WindowHarness h;
+    std::vector<Announcement> told;
+    h.window->SetAnnouncer([&](QAccessibleEvent* event) {
+        QString value;
+        if (event->type() == QAccessible::ValueChanged)
+            value = static_cast<QAccessibleValueChangeEvent*>(event)->value().toString();
+        told.push_back({event->type(), event->object(), value});
+    });
+    auto announced = [&](QAccessible::Event type, const QObject* control, const QString& value = {}) {
+        for (const Announcement& a : told)
+            if (a.type == type && a.control == control && a.value == value)
+                return true;
+        return false;
+    };
+    const PageAreaView& p = h.Page();
+
+    h.Key(Qt::Key_F7);
+    EXPECT_TRUE(announced(QAccessible::NameChanged, h.window.get()));
+    told.clear();
+
+    h.Type("15");
+    EXPECT_TRUE(announced(QAccessible::ValueChanged, p.LabCalc, QStringLiteral("1.")));
+    EXPECT_TRUE(announced(QAccessible::ValueChanged, p.LabCalc, QStringLiteral("15.")));
+    Space(h);
+    EXPECT_TRUE(announced(QAccessible::ValueChanged, p.LabValue[2], QStringLiteral("59.00")));
+    EXPECT_TRUE(announced(QAccessible::ValueChanged, p.LabValue[4], QStringLiteral("518.67")));
+    EXPECT_TRUE(announced(QAccessible::ValueChanged, p.LabCalc, QStringLiteral("0.")));
+    // Nothing is announced that did not change.
+    EXPECT_FALSE(announced(QAccessible::ValueChanged, p.LabValue[5], QString()));
+    EXPECT_FALSE(announced(QAccessible::NameChanged, h.window.get()));
+
+    h.Click(p.LabDEC);
+    EXPECT_TRUE(announced(QAccessible::ValueChanged, p.LabDEC, p.LabDEC->text()));
+
+    told.clear();
+    h.Key(Qt::Key_Home);
+    EXPECT_TRUE(announced(QAccessible::NameChanged, h.window.get()));
+    EXPECT_EQ(h.window->windowTitle(), QStringLiteral(" vexAEROMATE"));
+}
+
+} // namespace
+} // namespace vex::test
