@@ -36,7 +36,7 @@ TEST(Accessibility, EveryClickableControlIsANamedButton)
         {p.LabOP[4], "Divide", ""}, {p.LabOP[5], "Divide", ""},
         {p.LabMEM[0], "Memory recall", ""}, {p.LabMEM[1], "Add to memory", ""},
         {p.LabMEM[2], "Subtract from memory", ""},
-        {p.LabC, "Clear", ""}, {p.LabDEC, "Number of digits", "0,00"},
+        {p.LabC, "Clear", ""}, {p.LabDEC, "Number of digits", "0.00"},
         {p.LabValue[1], "celsius - °C", "15.00"}, {p.LabValue[2], "fahrenheit - °F", "59.00"},
         {p.LabValue[3], "kelvin - K", "288.15"}, {p.LabValue[4], "rankine - °R", "518.67"},
         {p.LabValue[5], "Not used", ""}, {p.LabValue[6], "Not used", ""},
@@ -81,7 +81,7 @@ TEST(Accessibility, EveryClickableControlIsANamedButton)
     EXPECT_TRUE(add->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
     h.Type("2");
     add->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    EXPECT_EQ(h.menu->AmberOperator(), 1);
+    EXPECT_EQ(h.menu->AmberOperator(), vex::Operator::Add);
 }
 
 TEST(Accessibility, EveryButtonHasAToolTip)

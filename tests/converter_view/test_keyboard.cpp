@@ -141,8 +141,8 @@ TEST(Keyboard, EnterThatOpensAPageDoesNotFinishAPendingCalculation)
     h.Key(Qt::Key_Home);
     h.Key(Qt::Key_Return, QStringLiteral("\r"));
     ASSERT_TRUE(h.Page().vexFrameBG->isVisible());
-    EXPECT_EQ(h.menu->State().PendingOperator, 1);
-    EXPECT_EQ(h.menu->AmberOperator(), 1);
+    EXPECT_EQ(h.menu->State().calc.PendingOperator, vex::Operator::Add);
+    EXPECT_EQ(h.menu->AmberOperator(), vex::Operator::Add);
     h.Type("3");
     h.Key(Qt::Key_Return, QStringLiteral("\r"));
     EXPECT_EQ(h.Display(), QStringLiteral("8."));
@@ -219,7 +219,7 @@ TEST(Keyboard, SpacePressesTheFocusedButton)
     ASSERT_TRUE(TabTo(h, p.LabOP[5]));
     ExpectMarkAround(h, p.LabOP[5]);
     Space(h);
-    EXPECT_EQ(h.menu->AmberOperator(), 4);
+    EXPECT_EQ(h.menu->AmberOperator(), vex::Operator::Divide);
     h.Type("2");
     h.Key(Qt::Key_Return, QStringLiteral("\r"));
     EXPECT_EQ(h.Display(), QStringLiteral("4."));
@@ -271,7 +271,7 @@ TEST(Keyboard, EqualsIsASecondEnterKey)
     QApplication::sendEvent(h.KeyTarget(), &press);
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_Equal, Qt::NoModifier, scanCode, 0, 0, QStringLiteral("="));
     QApplication::sendEvent(h.KeyTarget(), &release);
-    EXPECT_EQ(h.menu->State().PendingOperator, 1);
+    EXPECT_EQ(h.menu->State().calc.PendingOperator, vex::Operator::Add);
     h.Type("3=");
     EXPECT_EQ(h.Display(), QStringLiteral("5."));
 }
