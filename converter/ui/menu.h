@@ -36,7 +36,7 @@ public:
     void Form_KeyPress(int& KeyAscii);
     // A key release with its key code: Enter gives the result (or decodes a
     // text page), Escape clears the page or, on the page menu, ends the
-    // program; F1 to F12 open pages from the page menu.
+    // program; F1 to F12 open their pages, from the page menu and from a page.
     void Form_KeyUp(int KeyCode);
 
     // Clicks.
@@ -77,9 +77,6 @@ public:
     // The window caption: " vexAEROMATE", followed by " - " and the page
     // title while a page is shown.
     std::string Caption() const;
-    // F1 to F12 (key codes 112 to 123) open their page also while a page is
-    // shown, as on the page menu; other codes do nothing.
-    void OpenPageOfFunctionKey(int KeyCode);
     // The nearest used row (one with a unit caption) after row `from` in the
     // direction of `step` (+1 or -1); 0 when there is none.
     int NextUsedRow(int from, int step) const;

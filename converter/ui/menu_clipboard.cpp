@@ -6,11 +6,11 @@
 //   each row that has a unit caption and a decoded text, joined by LF (no LF
 //   after the last); the display while nothing is decoded;
 // - while an entry is being typed: the display. An entry is being typed
-//   when it is not the empty entry (EntryText "" or "0", as a cleared or
-//   converted entry leaves it) and is not the marked row's own value taken
-//   into the entry by clicking the row. Digits, the decimal key, Backspace,
-//   a leading minus, a paste and the calculator's result all make one;
-//   a typed 0 alone reads as the empty entry;
+//   when a key built it (EntryTyped, so a typed 0 counts too), or when it is
+//   not the empty entry (EntryText "" or "0", as a cleared or converted entry
+//   leaves it) and is not the marked row's own value taken into the entry by
+//   clicking the row: a leading minus and the calculator's or the memory's
+//   result make one as well;
 // - the marked row (the row shown in the selection colour: the last row
 //   clicked, unmarked when a page opens or its rows are cleared): its value
 //   caption as the label shows it;
@@ -189,7 +189,8 @@ std::string Menu::CopyText() const
     if (marked == 0)
         return s_.display;
     const Row& row = s_.rows[static_cast<size_t>(marked)];
-    const bool typing = !s_.EntryText.empty() && s_.EntryText != "0" && s_.EntryText != row.tag;
+    const bool typing =
+        s_.EntryTyped || (!s_.EntryText.empty() && s_.EntryText != "0" && s_.EntryText != row.tag);
     return typing ? s_.display : row.value;
 }
 

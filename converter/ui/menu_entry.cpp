@@ -125,6 +125,9 @@ void Menu::Form_KeyUp(int KeyCode)
             }
         } else if (KeyCode == KeyEscape) {
             LabC_Click();
+        } else if (KeyCode >= KeyF1 && KeyCode <= KeyF12) {
+            // A function key opens its page from a page too, as from the menu.
+            LabMenu_Click(PageOfFunctionKey(KeyCode - KeyF1 + 1));
         }
         return;
     }

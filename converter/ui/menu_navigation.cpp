@@ -1,5 +1,5 @@
-// What the window needs for keyboard use: its caption, the function keys on
-// a page, and the rows the keyboard can reach.
+// What the window needs for keyboard use: its caption and the rows the
+// keyboard can reach.
 #include "menu.h"
 
 #include "catalogue.h"
@@ -11,13 +11,6 @@ std::string Menu::Caption() const
     if (!pageShown_)
         return " vexAEROMATE";
     return " vexAEROMATE - " + s_.title;
-}
-
-void Menu::OpenPageOfFunctionKey(int KeyCode)
-{
-    if (ended_ || KeyCode < KeyF1 || KeyCode > KeyF12)
-        return;
-    LabMenu_Click(PageOfFunctionKey(KeyCode - KeyF1 + 1));
 }
 
 int Menu::NextUsedRow(int from, int step) const

@@ -330,7 +330,7 @@ void MenuWindow::keyReleaseEvent(QKeyEvent* event)
     // starts with the focus on its first row, as from the menu.
     const bool functionKey = code >= KeyF1 && code <= KeyF12;
     if (functionKey && menu_.PageShown()) {
-        Act([&] { menu_.OpenPageOfFunctionKey(code); });
+        Act([&] { menu_.Form_KeyUp(code); });
         focus_.ToFirstRow();
         focus_.PlaceMark(*mark_);
         return;
