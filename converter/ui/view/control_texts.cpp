@@ -64,9 +64,9 @@ void DescribeControls(PageMenuView& menu, PageAreaView& page)
     }
 }
 
-void DescribeMemoryButtons(PageAreaView& page, bool currencyPage)
+void DescribeMemoryButtons(PageAreaView& page, bool ownButtons)
 {
-    if (currencyPage) {
+    if (ownButtons) {
         Describe(page.LabMEM[0], QStringLiteral("Download rates"), QStringLiteral("Download the latest currency rates"));
         Describe(page.LabMEM[1], QStringLiteral("Set own currency"), QStringLiteral("Set your own currency"));
         Describe(page.LabMEM[2], QStringLiteral("About the rates"), QStringLiteral("Where the currency rates come from"));

@@ -22,6 +22,6 @@ void DescribeControls(PageMenuView& menu, PageAreaView& page);
 
 // The memory buttons serve the rate store on the currency page: their names
 // and tool tips follow.
-void DescribeMemoryButtons(PageAreaView& page, bool currencyPage);
+void DescribeMemoryButtons(PageAreaView& page, bool ownButtons);
 
 } // namespace vex

@@ -148,7 +148,8 @@ void MenuWindow::Refresh()
     const auto& memory = menu_.MemoryCaptions();
     for (size_t i = 0; i < 3; ++i)
         page_.LabMEM[i]->setText(Text(memory[i]));
-    DescribeMemoryButtons(page_, s.PageIndex == PageCurrency);
+    // A page with memory buttons of its own (the currency page) names them so.
+    DescribeMemoryButtons(page_, PageCatalogue(s.PageIndex).memoryButton != nullptr);
     SetTextColour(page_.LabMEM[0], menu_.MrcAmber() ? kAmber : kButtonWhite);
     SetValueText(page_.LabDEC, Text(menu_.DigitsCaption()));
 
