@@ -26,9 +26,12 @@ QString RequestedTerritory(QString name)
 
 bool Known(const QString& name, const QLocale& locale)
 {
-    if (locale.language() == QLocale::C)
-        return name.compare(QLatin1String("C"), Qt::CaseInsensitive) == 0 ||
-               name.compare(QLatin1String("POSIX"), Qt::CaseInsensitive) == 0;
+    if (locale.language() == QLocale::C) {
+        // "C.UTF-8", as LANG often says, is the C locale too.
+        const QString bare = name.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0);
+        return bare.compare(QLatin1String("C"), Qt::CaseInsensitive) == 0 ||
+               bare.compare(QLatin1String("POSIX"), Qt::CaseInsensitive) == 0;
+    }
     const QString territory = RequestedTerritory(name);
     return territory.isEmpty() || territory == QLocale::territoryToCode(locale.territory()).toUpper();
 }

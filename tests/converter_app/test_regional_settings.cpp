@@ -26,6 +26,7 @@ TEST(RegionalSettings, SymbolsOfKnownLocalesWithoutWarning)
         {"es_419", ".", ","},
         {"C", ".", ","},
         {"POSIX", ".", ","},
+        {"C.UTF-8", ".", ","},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
