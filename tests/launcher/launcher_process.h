@@ -8,16 +8,18 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "../support/environment.h"
+
 #include <chrono>
 #include <cstring>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
-extern char** environ;
 
 namespace vex::test {
 
@@ -30,22 +32,11 @@ public:
     LauncherProcess(const std::vector<std::string>& arguments, const std::map<std::string, std::string>& env,
                     std::string program = kLauncher)
     {
-        std::map<std::string, std::string> all;
-        for (char** e = environ; *e; ++e) {
-            const std::string entry = *e;
-            const auto eq = entry.find('=');
-            if (eq != std::string::npos)
-                all[entry.substr(0, eq)] = entry.substr(eq + 1);
-        }
-        for (const auto& [name, value] : env) {
-            if (value.empty())
-                all.erase(name);
-            else
-                all[name] = value;
-        }
-        std::vector<std::string> envText;
-        for (const auto& [name, value] : all)
-            envText.push_back(name + "=" + value);
+        // An empty value removes the variable.
+        std::map<std::string, std::optional<std::string>> changes;
+        for (const auto& [name, value] : env)
+            changes[name] = value.empty() ? std::nullopt : std::optional<std::string>(value);
+        std::vector<std::string> envText = EnvironmentWith(changes);
         std::vector<char*> envp, argv;
         for (auto& e : envText)
             envp.push_back(e.data());

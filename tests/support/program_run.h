@@ -10,6 +10,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "environment.h"
+
 #include <cerrno>
 #include <chrono>
 #include <map>
@@ -17,7 +19,6 @@
 #include <string>
 #include <vector>
 
-extern char** environ;
 
 namespace vex::test {
 
@@ -42,22 +43,7 @@ inline ProgramResult RunProgram(const ProgramRun& run, std::chrono::seconds limi
     // A child that ends before reading all its input must not end the test.
     ::signal(SIGPIPE, SIG_IGN);
 
-    std::map<std::string, std::string> all;
-    for (char** e = environ; *e; ++e) {
-        const std::string entry = *e;
-        const auto eq = entry.find('=');
-        if (eq != std::string::npos)
-            all[entry.substr(0, eq)] = entry.substr(eq + 1);
-    }
-    for (const auto& [name, value] : run.env) {
-        if (value)
-            all[name] = *value;
-        else
-            all.erase(name);
-    }
-    std::vector<std::string> envText;
-    for (const auto& [name, value] : all)
-        envText.push_back(name + "=" + value);
+    std::vector<std::string> envText = EnvironmentWith(run.env);
     std::vector<std::string> argText = run.arguments;
     argText.insert(argText.begin(), run.program);
     std::vector<char*> envp, argv;
