@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace vex::launcher {
 namespace {
 
@@ -36,6 +38,20 @@ protected:
     static std::string IniWith(std::int64_t stamp) { return "[vexSoft]\r\nUpdate=" + std::to_string(stamp) + "\r\n"; }
     Tree SuiteTree() const { return test::FileTree(suite.base); }
 };
+
+// The messages of an install made by a process on which permission bits
+// bind, one per line; nothing when no such process can be made here.
+std::optional<std::string> UnprivilegedInstallMessages(LauncherState& state)
+{
+    return test::RunUnprivileged([&] {
+        test::RecordingUi child;
+        Update_Install(state, child);
+        std::string out;
+        for (const auto& line : child.Only("message"))
+            out += line + "\n";
+        return out;
+    });
+}
 
 // Holds a file open in another process until the object goes.
 class OpenElsewhere {
@@ -259,6 +275,10 @@ TEST_F(UpdateInstall, PlacedFilesKeepOrTakeTheirPermissions)
 {
     // As a user's session usually makes new files.
     const mode_t oldMask = ::umask(022);
+    const auto put = [](const std::string& path, const char* content, std::int64_t time, mode_t mode) {
+        test::PutFile(path, content, time);
+        ::chmod(path.c_str(), mode);
+    };
     const struct {
         const char* what;
         std::function<void()> prepare;
@@ -267,10 +287,8 @@ TEST_F(UpdateInstall, PlacedFilesKeepOrTakeTheirPermissions)
     } cases[] = {
         {"a plain file replaces the program",
          [&] {
-             test::PutFile(Base("vexapp1.exe"), "app v1", kOld);
-             ::chmod(Base("vexapp1.exe").c_str(), 0755);
-             test::PutFile(Support("vexapp1.exe"), "app v2", kNew);
-             ::chmod(Support("vexapp1.exe").c_str(), 0644);
+             put(Base("vexapp1.exe"), "app v1", kOld, 0755);
+             put(Support("vexapp1.exe"), "app v2", kNew, 0644);
          },
          "vexapp1.exe", 0755},
         {"an archive brings the program",
@@ -281,9 +299,8 @@ TEST_F(UpdateInstall, PlacedFilesKeepOrTakeTheirPermissions)
          "VexApp1.EXE", 0755},
         {"the program was left unexecutable by an earlier update",
          [&] {
-             test::PutFile(Base("vexapp1.exe"), "app v1", kNew);
-             ::chmod(Base("vexapp1.exe").c_str(), 0644);
-             test::PutFile(Support("notes.txt"), "notes", kNew);
+             put(Base("vexapp1.exe"), "app v1", kNew, 0644);
+             put(Support("notes.txt"), "notes", kNew, 0644);
          },
          "vexapp1.exe", 0755},
         {"set-id bits are never taken",
@@ -297,17 +314,14 @@ TEST_F(UpdateInstall, PlacedFilesKeepOrTakeTheirPermissions)
          "Tech/readme.txt", 0644},
         {"a replaced file keeps its own",
          [&] {
-             test::PutFile(Base("Tech/readme.txt"), "r1", kOld);
-             ::chmod(Base("Tech/readme.txt").c_str(), 0600);
+             put(Base("Tech/readme.txt"), "r1", kOld, 0600);
              ASSERT_TRUE(test::MakeZip(Support("u.zip"), {{"readme.txt", "r2", UnixMode(0100644)}}));
          },
          "Tech/readme.txt", 0600},
         {"a private database stays private",
          [&] {
-             test::PutFile(Base("Database/logbook.mdb"), "db installed", kOld);
-             ::chmod(Base("Database/logbook.mdb").c_str(), 0600);
-             test::PutFile(Support("logbook.mdb"), "db new", kNew);
-             ::chmod(Support("logbook.mdb").c_str(), 0644);
+             put(Base("Database/logbook.mdb"), "db installed", kOld, 0600);
+             put(Support("logbook.mdb"), "db new", kNew, 0644);
          },
          "Database/logbook.mdb", 0600},
     };
@@ -395,14 +409,7 @@ TEST_F(DatabaseRotationFailure, SupportFolderThatCannotBeWrittenStopsItBeforeThe
         ::chmod(Base(folder).c_str(), 0777);
     ::chmod(suite.support.c_str(), 0555);
     const Tree before = SuiteTree();
-    const auto messages = test::RunUnprivileged([&] {
-        test::RecordingUi child;
-        Update_Install(suite.state, child);
-        std::string out;
-        for (const auto& line : child.Only("message"))
-            out += line + "\n";
-        return out;
-    });
+    const auto messages = UnprivilegedInstallMessages(suite.state);
     ::chmod(suite.support.c_str(), 0755);
     if (!messages)
         GTEST_SKIP() << "no process without root's powers can be made here";
@@ -636,14 +643,7 @@ TEST_F(UpdateInstall, AnArchiveTheMachineFailsEndsTheInstallAndIsTriedAgain)
     for (const char* folder : {"", "tech"})
         ::chmod(Base(folder).c_str(), 0777);
     ::chmod(suite.support.c_str(), 0555);
-    const auto messages = test::RunUnprivileged([&] {
-        test::RecordingUi child;
-        Update_Install(suite.state, child);
-        std::string out;
-        for (const auto& line : child.Only("message"))
-            out += line + "\n";
-        return out;
-    });
+    const auto messages = UnprivilegedInstallMessages(suite.state);
     ::chmod(suite.support.c_str(), 0755);
     if (!messages)
         GTEST_SKIP() << "no process without root's powers can be made here";
