@@ -77,6 +77,39 @@ TEST(ConverterStart, ScriptThatCannotBeOpenedGivesTheSystemsReason)
     }
 }
 
+TEST(ConverterStart, ScriptThatFailsWhileReadingEndsWithStatusTwo)
+{
+    // Reading a process's own memory at offset 0 fails with an I/O error.
+    if (!fs::exists("/proc/self/mem"))
+        GTEST_SKIP() << "no /proc";
+    TempFolder dir;
+    const ProgramResult r =
+        RunProgram({kConverter, {"--folder", dir.path().string(), "--script", "/proc/self/mem"}, {}, "", ""});
+    ASSERT_TRUE(r.ended);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, "vexAEROMATE: line 1: cannot read the script: Input/output error\n");
+    EXPECT_EQ(r.out, "");
+}
+
+TEST(ConverterStart, SettingsFolderProblemGoesToStandardErrorOnlyInAScriptRun)
+{
+    // An installed copy (no Tech/ beside it) whose per-user folder cannot be
+    // made: the config home lies under a plain file.
+    TempFolder dir;
+    const std::string program = dir / "bin/vexAEROMATE";
+    fs::create_directories(dir / "bin");
+    fs::copy_file(kConverter, program);
+    WriteBytes(dir / "plain", "");
+    const ProgramResult r =
+        RunProgram({program, {"--script", "-"}, {{"XDG_CONFIG_HOME", dir / "plain/config"}}, "page 1\nshow\n", ""});
+    const ProgramResult fine =
+        RunProgram({kConverter, {"--folder", dir.path().string(), "--script", "-"}, {}, "page 1\nshow\n", ""});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, fine.out);
+    EXPECT_EQ(r.err.rfind("vexAEROMATE: cannot create " + (dir / "plain/config/vexAEROMATE/Tech") + ": ", 0), 0u)
+        << r.err;
+}
+
 TEST(ConverterStart, UnknownLocaleWarnsAndTheRunGoesOn)
 {
     TempFolder dir;
