@@ -70,6 +70,6 @@ int main(int argc, char** argv)
     // Qt must not see our own options.
     char* qtArgs[] = {argv[0], nullptr};
     int qtArgc = 1;
-    // A window user does not read standard error: the problem is shown there too.
+    // A window user does not read standard error: the window shows the problem too.
     return vex::RunWindow(qtArgc, qtArgs, regional, settings.folder, settingsProblem);
 }
