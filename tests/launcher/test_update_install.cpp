@@ -640,8 +640,6 @@ TEST_F(UpdateInstall, AnArchiveTheMachineFailsEndsTheInstallAndIsTriedAgain)
     EXPECT_EQ(test::ReadBytes(Base("Help/help.chm")), "help");
 
     prepare();
-    for (const char* folder : {"", "tech"})
-        ::chmod(Base(folder).c_str(), 0777);
     ::chmod(suite.support.c_str(), 0555);
     const auto messages = UnprivilegedInstallMessages(suite.state);
     ::chmod(suite.support.c_str(), 0755);
