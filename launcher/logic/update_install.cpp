@@ -151,9 +151,10 @@ bool Installer::UnpackArchives()
     RemoveStaleStaging(support_);
     // The pattern matches exactly the names ending in ".zip", in any case.
     const std::vector<std::string> names = ListFolder(support_, "*.zip");
-    // An archive no newer than the last update was handled by it: one that
-    // was unpacked is gone, so this one was refused for what it holds and
-    // is tried again only when it changes.
+    // An archive no newer than the last update's stamp was handled by it
+    // (an unpacked one is gone, so it was refused for what it holds) or came
+    // with an old time, which the update check does not count as new
+    // either: it is tried again only once it changes.
     std::vector<bool> handledBefore(names.size());
     for (std::size_t k = 0; k < names.size(); ++k)
         handledBefore[k] = FileStamp(platform::JoinPath(support_, names[k])) <= storedStamp_;
