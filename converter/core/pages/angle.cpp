@@ -53,9 +53,12 @@ const PageDefinition& AnglePage()
 {
     static const PageDefinition page{
         .title = "Angle",
+        .menuCaption = "Angle",
+        .artwork = "angle",
+        .menuPlace = 6,
+        .functionKey = 6,
         .units = {"", "degrees - " DEGREE_SIGN, "radians - rad", "minutes - '", "gradian - grad", "pi - ||",
                   "slope - %", "", ""},
-        .functionKey = 6,
         .convert = Convert_Angle,
     };
     return page;

@@ -78,13 +78,18 @@ const PageDefinition& CurrencyPage()
 {
     static const PageDefinition page{
         .title = "Currency",
+        .menuCaption = "Currency",
+        .artwork = "currency",
+        .menuPlace = 18,
+        .functionKey = 12,
         .units = {"", "Australian $ - AUD", "Canadian $ - CAD", "Euro - EUR", "Indian Rupee - INR",
                   "Japan Yen - JPY", "UK Pound - GBP", "US Dollar - USD", ""},
-        .functionKey = 12,
         .convert = Convert_Currency,
         .loadUnits = LoadCurrencyUnits,
-        .memoryCaptions = {"Rates", "Set", "i"},
         .memoryButton = MemoryButton,
+        .ownButtons = {{{"Rates", "Download rates", "Download the latest currency rates"},
+                        {"Set", "Set own currency", "Set your own currency"},
+                        {"i", "About the rates", "Where the currency rates come from"}}},
     };
     return page;
 }

@@ -152,6 +152,9 @@ const PageDefinition& MachAirspeedsPage()
 {
     static const PageDefinition page{
         .title = "Mach - AS",
+        .menuCaption = "Mach - AS",
+        .artwork = "mach_as",
+        .menuPlace = 13,
         .units = {"", "Altitude - feet", "Mach - M", "(OAT) SAT - " DEGREE_SIGN "C", "(IAS) CAS - kt",
                   "(RAT) TAT - " DEGREE_SIGN "C", "EAS - kt", "Recovery Factor - Kr", "TAS - kt"},
         .convert = Convert_MachAS,

@@ -172,10 +172,14 @@ const PageDefinition& SnowtamPage()
 {
     static const PageDefinition page{
         .title = "Snowtam",
+        .menuCaption = "Snowtam",
+        .artwork = "snowtam",
+        .menuPlace = 14,
+        .functionKey = 11,
         .units = {"", "Runway", "Type of Deposit", "", "Extent of Deposit", "", "Depth of Deposit",
                   "Brake Coefficient", "Braking Action"},
-        .functionKey = 11,
         .entry = EntryKind::Text,
+        .paste = PasteRule::Group,
         .textKey = Snowtam_KeyPress,
         .decode = Convert_Snowtam,
     };

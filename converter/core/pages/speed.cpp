@@ -55,10 +55,13 @@ const PageDefinition& SpeedPage()
 {
     static const PageDefinition page{
         .title = "Speed",
+        .menuCaption = "Speed",
+        .artwork = "speed",
+        .menuPlace = 4,
+        .functionKey = 4,
         .units = {"", "kilometer/hour - km/h", "knots - kt", "meter/second - m/s", "miles/hour - mph",
                   "feet/second - fps", "feet/minute - fpm", "beaufort - bft", "beaufort - scale"},
         .factors = {0, 1, -1.851999692, 0.27777777778, -1.609343871, 0.911344488, 54.68066929, 0, 0},
-        .functionKey = 4,
         .convert = Convert_Speed,
         // Rows 7 and 8 keep the captions Convert_Speed gives them.
         .renderedRows = 6,

@@ -57,9 +57,12 @@ const PageDefinition& TemperaturePage()
 {
     static const PageDefinition page{
         .title = "Temperature",
+        .menuCaption = "Temperature",
+        .artwork = "temperature",
+        .menuPlace = 7,
+        .functionKey = 7,
         .units = {"", "celsius - " DEGREE_SIGN "C", "fahrenheit - " DEGREE_SIGN "F", "kelvin - K",
                   "rankine - " DEGREE_SIGN "R", "", "", "", ""},
-        .functionKey = 7,
         .convert = Convert_Temperature,
     };
     return page;

@@ -86,6 +86,9 @@ const PageDefinition& TrackTimePage()
 {
     static const PageDefinition page{
         .title = "Track Time",
+        .menuCaption = "Track Time",
+        .artwork = "track_time",
+        .menuPlace = 15,
         .units = {"", "Distance - km", "Distance - nm", "Elapse Time - h:mm", "Ground Speed - kt",
                   "Track (Course) - " DEGREE_SIGN, "TAS - kt", "Wind Direction - " DEGREE_SIGN, "Wind Speed - kt"},
         .convert = Convert_TrackTime,

@@ -42,6 +42,9 @@ const PageDefinition& WindComponentsPage()
 {
     static const PageDefinition page{
         .title = "Wind Comp",
+        .menuCaption = "Wind Comp",
+        .artwork = "wind_comp",
+        .menuPlace = 17,
         .units = {"", "Wind Direction - " DEGREE_SIGN, "Wind Velocity - kt", "RWY heading - " DEGREE_SIGN, "", "",
                   "Axis Wind - kt", "", "Cross Wind - kt"},
         .convert = Convert_WindComp,

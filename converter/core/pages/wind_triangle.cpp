@@ -45,6 +45,9 @@ const PageDefinition& WindTrianglePage()
 {
     static const PageDefinition page{
         .title = "Wind",
+        .menuCaption = "Wind",
+        .artwork = "wind",
+        .menuPlace = 16,
         .units = {"", "Heading - " DEGREE_SIGN, "TAS - kt", "Course - " DEGREE_SIGN, "Ground Speed - kt",
                   "Wind Direction - " DEGREE_SIGN, "Wind Velocity - kt", "Drift - " DEGREE_SIGN, "Wind Comp. - kt"},
         .convert = Convert_WindTriangle,
