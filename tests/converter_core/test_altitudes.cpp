@@ -15,9 +15,7 @@ using namespace vex::testing_rig;
 namespace {
 
 struct AltitudesRig : PageRig {
-    // Until the page has its place in the catalogue: the blank page with the
-    // page's title.
-    AltitudesRig() : PageRig(0) { s.title = "Altitudes"; }
+    AltitudesRig() : PageRig(vex::PageAltitudes) {}
 
     void Enter(int row, double value) { PageRig::Enter<vex::Convert_Altitudes>(row, value); }
     void EnterAll(const std::vector<Entry>& entries) { PageRig::EnterAll<vex::Convert_Altitudes>(entries); }
@@ -25,8 +23,7 @@ struct AltitudesRig : PageRig {
     // The rows' captions as the page renders them with a digits setting.
     std::array<std::string, vex::kRowCount + 1> Captions(const std::string& digitsPattern)
     {
-        vex::RowCaptions rows(s, digitsPattern);
-        vex::AltitudeCaptions(rows);
+        vex::RenderRows(s, digitsPattern);
         std::array<std::string, vex::kRowCount + 1> captions{};
         for (int n = 1; n <= vex::kRowCount; ++n)
             captions[static_cast<size_t>(n)] = Caption(n);

@@ -177,6 +177,10 @@ const PageDefinition& AltitudesPage()
 {
     static const PageDefinition page{
         .title = "Altitudes",
+        .menuCaption = "Altitudes",
+        .artwork = "altitudes",
+        // The first button of the seventh menu line; no function key is free.
+        .menuPlace = 19,
         .units = {"", "Elevation - ft", "QNH - hPa", "OAT - " DEGREE_SIGN "C", "Dew Point - " DEGREE_SIGN "C",
                   "Pressure Alt. - ft", "Density Alt. - ft", "ISA Dev. - " DEGREE_SIGN "C", "Cloud Base - ft"},
         .convert = Convert_Altitudes,
