@@ -49,6 +49,7 @@ void ResetPage(ConverterState& s)
         row.tag = "0";
         row.colour = RowColour::Normal;
         row.fontPt = 12;
+        row.set = false;
     }
 }
 

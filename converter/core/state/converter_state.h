@@ -21,6 +21,10 @@ struct Row {
     std::string tag = "0";
     double fontPt = 12;
     RowColour colour = RowColour::Normal;
+    // On pages where an empty row and a 0 differ (an input not yet given and
+    // one given as 0 both hold the Tag "0"): the row holds a value. The page
+    // routine keeps it; clearing the rows clears it.
+    bool set = false;
 };
 
 // What the entry of a page is: a number built by the digit keys and the
@@ -92,8 +96,9 @@ void ResetScratchPad(ConverterState& s);
 // operation is not touched.
 void ClearEntry(ConverterState& s);
 
-// Clears the eight rows of the page shown (captions empty, Tags "0", colours
-// and font sizes back to normal). Unit captions and factors stay.
+// Clears the eight rows of the page shown (captions empty, Tags "0", no row
+// set, colours and font sizes back to normal). Unit captions and factors
+// stay.
 void ResetPage(ConverterState& s);
 
 } // namespace vex
