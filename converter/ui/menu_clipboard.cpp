@@ -21,14 +21,18 @@
 // entry applies; the paste scanners (paste_keys.h) say which texts are
 // numbers in which region, and on the Snowtam page which are groups. A text
 // of more than kPasteCharacterLimit characters, and anything the scanner
-// refuses, beeps and leaves the entry as it was. On the page menu a paste
-// does nothing, as keys do there.
+// refuses, beeps and leaves the entry as it was. A page that reads whole
+// reports (PasteRule::Text) takes the pasted text as a whole instead, up to
+// the limit of its text entry rule. On the page menu a paste does nothing,
+// as keys do there.
 #include "menu.h"
 
 #include "paste_keys.h"
+#include "text_page.h"
 #include "utf8_text.h"
 
 #include <optional>
+#include <utility>
 
 namespace vex {
 
@@ -72,12 +76,24 @@ void Menu::Paste(const std::string& text)
 {
     if (!pageShown_)
         return;
-    if (text.size() > kPasteCharacterLimit && CharacterCount(text) > kPasteCharacterLimit) {
+    const PageDefinition& page = Page();
+    const std::size_t limit = page.paste == PasteRule::Text ? page.textEntry->pasteLimit : kPasteCharacterLimit;
+    if (text.size() > limit && CharacterCount(text) > limit) {
         dialogs_.Beep();
         return;
     }
+    if (page.paste == PasteRule::Text) {
+        // A clipboard of blanks only would wipe the typed text for nothing.
+        std::string entry = PastedText(text);
+        if (entry.find_first_not_of(' ') == std::string::npos) {
+            dialogs_.Beep();
+            return;
+        }
+        SetTextEntry(s_, std::move(entry), *page.textEntry);
+        return;
+    }
     const std::optional<std::string> keys =
-        Page().paste == PasteRule::Group ? SnowtamKeys(text) : NumberKeys(text, s_.regional);
+        page.paste == PasteRule::Group ? SnowtamKeys(text) : NumberKeys(text, s_.regional);
     if (!keys) {
         dialogs_.Beep();
         return;

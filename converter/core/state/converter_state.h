@@ -5,6 +5,8 @@
 #include "regional.h"
 
 #include <array>
+#include <cstddef>
+#include <optional>
 #include <string>
 
 namespace vex {
@@ -30,6 +32,12 @@ struct Row {
 // What the entry of a page is: a number built by the digit keys and the
 // calculator, or typed text that the page decodes (the Snowtam group).
 enum class EntryKind { Number, Text };
+
+// A text page's decoded entry: the text and the part of it shown.
+struct DecodedEntry {
+    std::string entry;
+    std::size_t part = 0;
+};
 
 // The converter's module-wide state: the entry, the page shown with its rows
 // and factors, the regional symbols, the calculator, and the display.
@@ -63,6 +71,11 @@ struct ConverterState {
     std::string display;
     double displayFontPt = 18;
 
+    // What the rows of a text page show: the entry they were decoded from
+    // and which of its parts (the runway of a report of several); none while
+    // they show nothing decoded. Clearing the rows forgets it.
+    std::optional<DecodedEntry> decoded;
+
     // The wind-triangle record, slots 0 to 8 (0 never used); it lives for
     // the whole run and is never cleared.
     std::array<float, 9> WindData{};
@@ -87,6 +100,10 @@ struct PageContext {
     void PageMessage(MsgIcon icon, const std::string& text) { dialogs.Message(icon, s.title, text); }
 };
 
+// The font size of the display for its text: the large 18 pt while it
+// holds at most 11 characters, else 10 pt.
+double DisplayFontPt(const std::string& display);
+
 // Empties the entry and the display; keeps a pending calculation when an
 // operator was pressed just before.
 void ResetScratchPad(ConverterState& s);
@@ -97,8 +114,8 @@ void ResetScratchPad(ConverterState& s);
 void ClearEntry(ConverterState& s);
 
 // Clears the eight rows of the page shown (captions empty, Tags "0", no row
-// set, colours and font sizes back to normal). Unit captions and factors
-// stay.
+// set, colours and font sizes back to normal, nothing decoded). Unit
+// captions and factors stay.
 void ResetPage(ConverterState& s);
 
 } // namespace vex

@@ -4,6 +4,7 @@
 #include "control_texts.h"
 #include "key_codes.h"
 #include "qt_dialogs.h"
+#include "text_page.h"
 #include "view_fonts.h"
 
 #include <QAccessible>
@@ -38,6 +39,12 @@ void SetFontSize(QLabel* label, double points, bool bold)
     const QFont font = ArialFont(points, bold);
     if (label->font().pixelSize() != font.pixelSize())
         label->setFont(font);
+}
+
+// Whether the page's typed text takes blanks (a line of a report).
+bool TakesBlanks(const PageDefinition& page)
+{
+    return page.textEntry && page.textEntry->character(' ') != 0;
 }
 
 // A physical key: its scan code where the platform gives one, else its key.
@@ -298,8 +305,10 @@ bool MenuWindow::NavigationKey(const QKeyEvent& event)
         focus_.MoveOverRows(1);
         return true;
     case Qt::Key_Space:
-        // Space presses the button with the focus; on the display it is a
-        // key like any other.
+        // Space presses the button with the focus; on the display, and on a
+        // page whose typed text takes blanks, it is a key like any other.
+        if (TakesBlanks(PageCatalogue(menu_.State().PageIndex)))
+            return false;
         if (ClickLabel* button = focus_.FocusedButton()) {
             if (!repeat)
                 button->Click();
