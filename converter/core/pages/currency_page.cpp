@@ -16,7 +16,7 @@ namespace {
 void LoadCurrencyUnits(PageContext& c, std::array<std::string, kRowCount + 1>& units,
                        std::array<double, kRowCount + 1>& factors)
 {
-    ConverterState& s = c.s;
+    const ConverterState& s = c.s;
     units[8] = ReadSetting(s, "Rates", "myCurrName") + " - " + ReadSetting(s, "Rates", "myCurrCode");
     const std::array<float, 9> rates = LoadRates(c);
     for (int n = 1; n <= kRowCount; ++n)
@@ -30,15 +30,15 @@ void Clear(ConverterState& s)
     ResetPage(s);
 }
 
-void MemoryButton(PageContext& c, int Index)
+void MemoryButton(FrameContext& c, int Index)
 {
     switch (Index) {
     case 0: // "Rates"
-        Clear(c.s);
+        Clear(c.frame);
         DownloadRates(c);
         break;
     case 1: // "Set"
-        Clear(c.s);
+        Clear(c.frame);
         SetOwnCurrency(c);
         break;
     case 2: // "i"
@@ -56,9 +56,9 @@ void Convert_Currency(PageContext& c, int& Index)
     ConvertByFactors(c, Index, true);
 }
 
-void SetOwnCurrency(PageContext& c)
+void SetOwnCurrency(FrameContext& c)
 {
-    ConverterState& s = c.s;
+    const ConverterState& s = c.s;
     const auto name = c.dialogs.Input("myCurrency", "Enter the long name for my currency : \r\re.g. Mexican Peso", "");
     if (!name || name->empty())
         return;
@@ -68,8 +68,9 @@ void SetOwnCurrency(PageContext& c)
         c.dialogs.Message(MsgIcon::Critical, "vexAEROMATE", "Invalid Currency");
         return;
     }
-    s.OwnCurrencyCode = UpperCase(*code);
-    WriteSetting(s, "Rates", "myCurrCode", s.OwnCurrencyCode);
+    std::string& OwnCurrencyCode = c.Own<OwnCurrency>().OwnCurrencyCode;
+    OwnCurrencyCode = UpperCase(*code);
+    WriteSetting(s, "Rates", "myCurrCode", OwnCurrencyCode);
     DownloadRates(c);
     LoadUnits(c);
 }

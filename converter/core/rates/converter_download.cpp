@@ -77,8 +77,8 @@ platform::HttpResult DownloadFile(const std::string& address, const std::string&
 
 void DownloadConverterRates(PageContext& c, const DownloadSettings& settings, long today)
 {
-    ConverterState& s = c.s;
-    const std::vector<std::string> codes = DownloadCodes(s);
+    const ConverterState& s = c.s;
+    const std::vector<std::string> codes = DownloadCodes(c);
     std::vector<std::string> addresses, paths;
     for (const std::string& code : codes) {
         addresses.push_back(RateAddress(settings.host, code));

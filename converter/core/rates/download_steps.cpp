@@ -1,16 +1,18 @@
 #include "download_steps.h"
 
+#include "own_currency.h"
 #include "settings_file.h"
 
 #include <array>
 
 namespace vex {
 
-std::vector<std::string> DownloadCodes(const ConverterState& s)
+std::vector<std::string> DownloadCodes(PageContext& c)
 {
+    const std::string& own = c.Own<OwnCurrency>().OwnCurrencyCode;
     static constexpr std::array<const char*, 6> kFixed{"AUD", "CAD", "INR", "JPY", "GBP", "USD"};
     std::vector<std::string> codes(kFixed.begin(), kFixed.end());
-    codes.push_back(s.OwnCurrencyCode.empty() ? "XXX" : s.OwnCurrencyCode);
+    codes.push_back(own.empty() ? "XXX" : own);
     return codes;
 }
 

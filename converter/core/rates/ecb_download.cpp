@@ -25,7 +25,7 @@ void DownloadEcbRates(PageContext& c, const DownloadSettings& settings, long tod
         ReportReadFailure(c);
         return;
     }
-    for (const std::string& code : DownloadCodes(c.s)) {
+    for (const std::string& code : DownloadCodes(c)) {
         const auto found = feed->rates.find(code);
         if (found != feed->rates.end() && IsRateText(found->second))
             WriteSetting(c.s, "Rates", code, found->second);
