@@ -20,6 +20,7 @@ inline constexpr int kErrPathNotFound = 76;
 inline constexpr int kErrDiskFull = 61;
 inline constexpr int kErrDeviceIo = 57;
 inline constexpr int kErrPathFileAccess = 75;
+inline constexpr int kErrFileAlreadyExists = 58;
 
 // The error for a system error code met while working on `path`. A missing
 // entry is "File not found" when its folder exists and "Path not found"

@@ -1,6 +1,7 @@
 #include "currency_page.h"
 
 #include "currency_code.h"
+#include "download_steps.h"
 #include "factor_pages.h"
 #include "rate_download.h"
 #include "rate_information.h"
@@ -62,14 +63,23 @@ void SetOwnCurrency(PageContext& c)
     const auto name = c.dialogs.Input("myCurrency", "Enter the long name for my currency : \r\re.g. Mexican Peso", "");
     if (!name || name->empty())
         return;
-    WriteSetting(s, "Rates", "myCurrName", *name);
     const auto code = c.dialogs.Input("myCurrency", "Enter the official 3-character code for my currency : \r\re.g. MXN", "");
-    if (!code || !IsUsableCurrencyCode(*code)) {
+    // The name is kept even when the code is refused; a usable code is
+    // stored with it in one write, so the file never pairs one converter's
+    // name with another's code.
+    const bool usable = code && IsUsableCurrencyCode(*code);
+    std::vector<platform::ProfileEntry> entries{{"myCurrName", *name}};
+    if (usable)
+        entries.push_back({"myCurrCode", UpperCase(*code)});
+    if (const platform::FileError error = WriteSettings(s, "Rates", entries)) {
+        ReportSaveFailure(c, error);
+        return;
+    }
+    if (!usable) {
         c.dialogs.Message(MsgIcon::Critical, "vexAEROMATE", "Invalid Currency");
         return;
     }
-    s.OwnCurrencyCode = UpperCase(*code);
-    WriteSetting(s, "Rates", "myCurrCode", s.OwnCurrencyCode);
+    s.OwnCurrencyCode = entries.back().value;
     DownloadRates(c);
     LoadUnits(c);
 }

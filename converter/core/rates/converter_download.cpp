@@ -10,6 +10,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <sstream>
 
@@ -113,17 +114,24 @@ void DownloadConverterRates(PageContext& c, const DownloadSettings& settings, lo
         return;
     }
 
-    // Extract pass: rates stored before a failure stay; the rest and the
-    // date are not written, so the download is offered again.
+    // Extract pass: rates read before a failure are stored; the rest and
+    // the date are not, so the download is offered again.
+    std::vector<platform::ProfileEntry> rates;
+    const auto stopAt = [&](const std::function<void()>& report) {
+        const platform::FileError saved = WriteSettings(s, "Rates", rates);
+        report();
+        if (saved)
+            ReportSaveFailure(c, saved);
+    };
     for (std::size_t i = 0; i < codes.size(); ++i) {
         if (!fetched[i].Ok()) {
-            ReportFetchFailure(c, fetched[i].reason);
+            stopAt([&] { ReportFetchFailure(c, fetched[i].reason); });
             return;
         }
         const auto page = ReadWholeFile(paths[i]);
         const auto rate = page ? ExtractRate(*page) : std::nullopt;
         if (!rate) {
-            ReportReadFailure(c);
+            stopAt([&] { ReportReadFailure(c); });
             return;
         }
         // A text that is no rate is treated like a currency the service
@@ -132,9 +140,9 @@ void DownloadConverterRates(PageContext& c, const DownloadSettings& settings, lo
         if (rate->serviceFailed || !usable)
             ReportMissingRate(c, codes[i]);
         if (usable)
-            WriteSetting(s, "Rates", codes[i], rate->text);
+            rates.push_back({codes[i], rate->text});
     }
-    FinishDownload(c, today);
+    FinishDownload(c, std::move(rates), today);
 }
 
 } // namespace vex

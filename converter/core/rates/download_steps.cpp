@@ -32,11 +32,20 @@ void ReportMissingRate(PageContext& c, const std::string& code)
         c.dialogs.Message(MsgIcon::Critical, "vexAEROMATE", "Cannot find currency rate for " + code);
 }
 
-void FinishDownload(PageContext& c, long today)
+void ReportSaveFailure(PageContext& c, const platform::FileError& error)
 {
-    WriteSetting(c.s, "Rates", "Date", std::to_string(today));
+    c.dialogs.Message(MsgIcon::Critical, "vexAEROMATE", "The currency rates could not be saved.\r\r" + error.description);
+}
+
+void FinishDownload(PageContext& c, std::vector<platform::ProfileEntry> rates, long today)
+{
+    rates.push_back({"Date", std::to_string(today)});
+    const platform::FileError error = WriteSettings(c.s, "Rates", rates);
     c.dialogs.Hourglass(false);
-    c.Beep();
+    if (error)
+        ReportSaveFailure(c, error);
+    else
+        c.Beep();
 }
 
 } // namespace vex

@@ -3,6 +3,7 @@
 // around the fetches, and the endings of a download.
 #include "converter_state.h"
 #include "download_settings.h"
+#include "private_profile.h"
 
 #include <string>
 #include <vector>
@@ -23,8 +24,13 @@ void ReportFetchFailure(PageContext& c, const std::string& reason);
 void ReportReadFailure(PageContext& c);
 // A code without a usable rate: the message, except for "XXX".
 void ReportMissingRate(PageContext& c, const std::string& code);
-// The end of a complete run: "Date" = today, the normal pointer, the beep.
-void FinishDownload(PageContext& c, long today);
+// A settings write of rates or of the own currency that failed: the
+// message with the reason.
+void ReportSaveFailure(PageContext& c, const platform::FileError& error);
+// The end of a complete run: `rates` and "Date" = today stored in one
+// write, the normal pointer, the beep. A failed write is told instead of
+// the beep.
+void FinishDownload(PageContext& c, std::vector<platform::ProfileEntry> rates, long today);
 
 // One source's download after the question was answered Yes and the
 // hourglass is on.

@@ -19,21 +19,24 @@ void DownloadEcbRates(PageContext& c, const DownloadSettings& settings, long tod
         ReportFetchFailure(c, fetched.reason);
         return;
     }
-    // Nothing is stored before the whole feed has been read.
+    // Nothing is stored before the whole feed has been read. Rates of a day
+    // after tomorrow (tomorrow may already have begun where the feed is
+    // made) are no rates of this world.
     const auto feed = ParseEcbFeed(fetched.body);
-    if (!feed) {
+    if (!feed || feed->day > today + 1) {
         ReportReadFailure(c);
         return;
     }
+    std::vector<platform::ProfileEntry> rates;
     for (const std::string& code : DownloadCodes(c.s)) {
         const auto found = feed->rates.find(code);
         if (found != feed->rates.end() && IsRateText(found->second))
-            WriteSetting(c.s, "Rates", code, found->second);
+            rates.push_back({code, found->second});
         else
             ReportMissingRate(c, code);
     }
-    WriteSetting(c.s, "Rates", "RatesDate", feed->time);
-    FinishDownload(c, today);
+    rates.push_back({"RatesDate", feed->time});
+    FinishDownload(c, std::move(rates), today);
 }
 
 } // namespace vex
