@@ -7,7 +7,7 @@ namespace vex::platform {
 // number and description of the Windows file layer, so that the texts and
 // the "application is locked" handling (number 70) stay the same on every
 // platform. Number 0 means success.
-struct FileError {
+struct [[nodiscard]] FileError {
     int number = 0;
     std::string description;
 

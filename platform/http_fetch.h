@@ -15,7 +15,7 @@ struct HttpLimits {
     long maxRedirects = 5;
 };
 
-struct HttpResult {
+struct [[nodiscard]] HttpResult {
     enum class Outcome { Ok, Failed, Cancelled };
     Outcome outcome = Outcome::Failed;
     std::string body;   // the whole body when Ok
