@@ -3,6 +3,7 @@
 #include "currency_code.h"
 #include "download_steps.h"
 #include "factor_pages.h"
+#include "currency_rows.h"
 #include "rate_download.h"
 #include "rate_information.h"
 #include "rate_store.h"
@@ -29,6 +30,16 @@ void Clear(ConverterState& s)
 {
     ResetScratchPad(s);
     ResetPage(s);
+}
+
+// Rows 1 to 7 name the page's currencies; row 8 is captioned when the page
+// is loaded.
+std::array<std::string, kRowCount + 1> CurrencyUnits()
+{
+    std::array<std::string, kRowCount + 1> units{};
+    for (std::size_t i = 0; i < kCurrencyRows.size(); ++i)
+        units[i + 1] = std::string(kCurrencyRows[i].name) + " - " + std::string(kCurrencyRows[i].code);
+    return units;
 }
 
 void MemoryButton(PageContext& c, int Index)
@@ -88,8 +99,7 @@ const PageDefinition& CurrencyPage()
 {
     static const PageDefinition page{
         .title = "Currency",
-        .units = {"", "Australian $ - AUD", "Canadian $ - CAD", "Euro - EUR", "Indian Rupee - INR",
-                  "Japan Yen - JPY", "UK Pound - GBP", "US Dollar - USD", ""},
+        .units = CurrencyUnits(),
         .functionKey = 12,
         .convert = Convert_Currency,
         .loadUnits = LoadCurrencyUnits,

@@ -1,15 +1,17 @@
 #include "download_steps.h"
 
+#include "currency_rows.h"
 #include "settings_file.h"
 
-#include <array>
 
 namespace vex {
 
 std::vector<std::string> DownloadCodes(const ConverterState& s)
 {
-    static constexpr std::array<const char*, 6> kFixed{"AUD", "CAD", "INR", "JPY", "GBP", "USD"};
-    std::vector<std::string> codes(kFixed.begin(), kFixed.end());
+    std::vector<std::string> codes;
+    for (const CurrencyRow& currency : kCurrencyRows)
+        if (currency.code != kBaseCurrency)
+            codes.emplace_back(currency.code);
     codes.push_back(s.OwnCurrencyCode.empty() ? "XXX" : s.OwnCurrencyCode);
     return codes;
 }

@@ -10,8 +10,8 @@
 
 namespace vex {
 
-// AUD, CAD, INR, JPY, GBP, USD and the own currency ("XXX" while none is
-// set), in the order they are stored.
+// The page's currencies but the euro (AUD, CAD, INR, JPY, GBP, USD) and the
+// own currency ("XXX" while none is set), in the order they are stored.
 std::vector<std::string> DownloadCodes(const ConverterState& s);
 
 // The text of the window's wait dialog while the fetches run.
