@@ -1,8 +1,8 @@
 #include "download_steps.h"
 
 #include "currency_rows.h"
+#include "rate_text.h"
 #include "settings_file.h"
-
 
 namespace vex {
 
@@ -16,17 +16,7 @@ std::vector<std::string> DownloadCodes(const ConverterState& s)
     return codes;
 }
 
-void ReportFetchFailure(PageContext& c, const std::string& reason)
-{
-    c.dialogs.Hourglass(false);
-    c.dialogs.Message(MsgIcon::Critical, "vexAEROMATE", "The currency rates could not be downloaded.\r\r" + reason);
-}
-
-void ReportReadFailure(PageContext& c)
-{
-    c.dialogs.Hourglass(false);
-    c.dialogs.Message(MsgIcon::Critical, "vexAEROMATE", "The currency rates could not be read from the downloaded file.");
-}
+namespace {
 
 void ReportMissingRate(PageContext& c, const std::string& code)
 {
@@ -34,19 +24,50 @@ void ReportMissingRate(PageContext& c, const std::string& code)
         c.dialogs.Message(MsgIcon::Critical, "vexAEROMATE", "Cannot find currency rate for " + code);
 }
 
+void ReportFailure(PageContext& c, const FetchedRates& got)
+{
+    if (got.outcome == FetchedRates::Outcome::FetchFailed)
+        c.dialogs.Message(MsgIcon::Critical, "vexAEROMATE", "The currency rates could not be downloaded.\r\r" + got.reason);
+    else
+        c.dialogs.Message(MsgIcon::Critical, "vexAEROMATE",
+                          "The currency rates could not be read from the downloaded file.");
+}
+
+} // namespace
+
 void ReportSaveFailure(PageContext& c, const platform::FileError& error)
 {
     c.dialogs.Message(MsgIcon::Critical, "vexAEROMATE", "The currency rates could not be saved.\r\r" + error.description);
 }
 
-void FinishDownload(PageContext& c, std::vector<platform::ProfileEntry> rates, long today)
+void StoreFetchedRates(PageContext& c, const FetchedRates& got, long today)
 {
-    rates.push_back({"Date", std::to_string(today)});
-    const platform::FileError error = WriteSettings(c.s, "Rates", rates);
+    if (got.outcome == FetchedRates::Outcome::Cancelled) {
+        c.dialogs.Hourglass(false);
+        return;
+    }
+    std::vector<platform::ProfileEntry> entries;
+    for (const FetchedRates::Rate& rate : got.rates) {
+        // A text that is no rate is treated like a currency the source
+        // could not convert, and is not stored.
+        const bool usable = IsRateText(rate.text);
+        if (rate.serviceFailed || !usable)
+            ReportMissingRate(c, rate.code);
+        if (usable)
+            entries.push_back({rate.code, rate.text});
+    }
+    const bool complete = got.outcome == FetchedRates::Outcome::Complete;
+    if (complete) {
+        entries.insert(entries.end(), got.extra.begin(), got.extra.end());
+        entries.push_back({"Date", std::to_string(today)});
+    }
+    const platform::FileError saved = entries.empty() ? platform::FileError{} : WriteSettings(c.s, "Rates", entries);
     c.dialogs.Hourglass(false);
-    if (error)
-        ReportSaveFailure(c, error);
-    else
+    if (!complete)
+        ReportFailure(c, got);
+    if (saved)
+        ReportSaveFailure(c, saved);
+    else if (complete)
         c.Beep();
 }
 
