@@ -1,9 +1,9 @@
 #include "rate_store.h"
 
-#include "currency_code.h"
 #include "day_number.h"
 #include "number_text.h"
 #include "currency_rows.h"
+#include "utf8_text.h"
 
 #include <cmath>
 
