@@ -2,9 +2,10 @@
 //
 // Copy takes, in this order:
 // - on the page menu: the display;
-// - on the Snowtam page: the decoded rows, one "caption: value" line for
-//   each row that has a unit caption and a decoded text, joined by LF (no LF
-//   after the last); the display while nothing is decoded;
+// - on a text page (Snowtam, Runway Condition): the decoded rows, one
+//   "caption: value" line for each row that has a unit caption and a
+//   decoded text, joined by LF (no LF after the last); the display while
+//   nothing is decoded;
 // - while an entry is being typed: the display. An entry is being typed
 //   when a key built it (EntryTyped, so a typed 0 counts too), or when it is
 //   not the empty entry (EntryText "" or "0", as a cleared or converted entry

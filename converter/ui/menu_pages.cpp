@@ -77,7 +77,7 @@ void Menu::LabMenu_Click(int Index)
     SelectPage(s_, Index);
     if (leavingText)
         ClearEntry(s_);
-    PageContext c{s_, dialogs_};
+    FrameContext c{s_, dialogs_};
     LoadUnits(c);
     ResetPage(s_);
     if (next.memoryButton)

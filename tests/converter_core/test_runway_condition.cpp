@@ -274,7 +274,7 @@ TEST(RunwayConditionAnyText, DecodesOrRefusesWithoutFailing)
 TEST(RunwayConditionEntry, KeysBuildTheTextTheDisplayShowsItsEnd)
 {
     PageRig rig(vex::PageRunwayCondition);
-    vex::PageContext c{rig.s, rig.dialogs};
+    vex::FrameContext c{rig.s, rig.dialogs};
     const vex::TextEntryRule& rule = *vex::PageCatalogue(vex::PageRunwayCondition).textEntry;
     auto type = [&](const std::string& keys) {
         for (char k : keys) {

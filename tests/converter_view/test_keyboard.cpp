@@ -106,9 +106,9 @@ TEST(Keyboard, ArrowsMoveOverTheMenuGridAndSpaceOrEnterOpens)
         {1, Qt::Key_Left, 1}, {1, Qt::Key_Up, 1}, {1, Qt::Key_Right, 2}, {3, Qt::Key_Right, 4},
         {4, Qt::Key_Left, 3}, {2, Qt::Key_Down, 5}, {16, Qt::Key_Up, 13}, {15, Qt::Key_Down, 18},
         // The seventh line: Altitudes and Runway Condition.
-        {18, Qt::Key_Right, 19}, {16, Qt::Key_Down, 19}, {17, Qt::Key_Down, 20}, {19, Qt::Key_Right, 20},
+        {18, Qt::Key_Right, 19}, {16, Qt::Key_Down, 19}, {19, Qt::Key_Up, 16}, {19, Qt::Key_Left, 18},
+        {19, Qt::Key_Down, 19}, {18, Qt::Key_Down, 18}, {17, Qt::Key_Down, 20}, {19, Qt::Key_Right, 20},
         {20, Qt::Key_Left, 19}, {20, Qt::Key_Up, 17}, {20, Qt::Key_Right, 20}, {20, Qt::Key_Down, 20},
-        {18, Qt::Key_Down, 18},
     };
     WindowHarness h;
     for (const Case& c : cases) {

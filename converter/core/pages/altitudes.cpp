@@ -140,12 +140,11 @@ void Convert_Altitudes(PageContext& c, int& Index)
 {
     if (Index < Elevation || Index > DewPoint)
         return; // results take no entry; the frame beeps before calling
-    ConverterState& s = c.s;
     SetRows set{};
     for (int n = 1; n <= kRowCount; ++n)
-        set[static_cast<size_t>(n)] = s.rows[static_cast<size_t>(n)].set;
-    StagedTags t(s);
-    const double ev = s.EnteredValue;
+        set[static_cast<size_t>(n)] = c.rows[static_cast<size_t>(n)].set;
+    StagedTags t(c.s);
+    const double ev = c.s.EnteredValue;
     if (const char* problem = RangeProblem(Index, ev, t, set)) {
         c.PageMessage(MsgIcon::Exclamation, problem);
         return;
@@ -162,9 +161,9 @@ void Convert_Altitudes(PageContext& c, int& Index)
         c.Beep();
         return;
     }
-    t.CommitTo(s);
+    t.CommitTo(c.rows);
     for (int n = 1; n <= kRowCount; ++n)
-        s.rows[static_cast<size_t>(n)].set = set[static_cast<size_t>(n)];
+        c.rows[static_cast<size_t>(n)].set = set[static_cast<size_t>(n)];
 }
 
 void AltitudeCaptions(RowCaptions& r)

@@ -46,7 +46,7 @@ void Convert_Angle(PageContext& c, int& Index)
         c.Beep();
         return;
     }
-    t.CommitTo(c.s);
+    t.CommitTo(c.rows);
 }
 
 const PageDefinition& AnglePage()

@@ -84,9 +84,9 @@ void SelectPage(ConverterState& s, int page)
     s.entryKind = definition.entry;
 }
 
-void LoadUnits(PageContext& c)
+void LoadUnits(FrameContext& c)
 {
-    ConverterState& s = c.s;
+    ConverterState& s = c.frame;
     const PageDefinition& page = PageCatalogue(s.PageIndex);
     std::array<std::string, kRowCount + 1> units = page.units;
     std::array<double, kRowCount + 1> factors = page.factors;

@@ -83,7 +83,7 @@ struct PageDefinition {
     // With memoryButton set the three memory buttons are the page's own
     // (ownButtons, in the order of LabMEM 0 to 2) and the calculator's
     // memory is not touched.
-    void (*memoryButton)(PageContext& c, int Index) = nullptr;
+    void (*memoryButton)(FrameContext& c, int Index) = nullptr;
     std::array<PageButton, 3> ownButtons{};
 };
 
@@ -108,6 +108,6 @@ void SelectPage(ConverterState& s, int page);
 
 // Sets the unit captions and UnitFactor of the page PageIndex (the currency
 // page asks the rate store, which may first offer a download).
-void LoadUnits(PageContext& c);
+void LoadUnits(FrameContext& c);
 
 } // namespace vex

@@ -47,7 +47,7 @@ void Convert_FuelUplift(PageContext& c, int& Index)
         c.Beep();
         return;
     }
-    t.CommitTo(c.s);
+    t.CommitTo(c.rows);
     if (densityDoubtful)
         c.PageMessage(MsgIcon::Exclamation, "Verify Fuel Density !");
 }

@@ -64,7 +64,7 @@ public:
     }
 
 private:
-    std::string& Tag(int n) { return c_.s.rows[static_cast<size_t>(n)].tag; }
+    std::string& Tag(int n) { return c_.rows[static_cast<size_t>(n)].tag; }
     double V(int n) const { return c_.s.TagValue(n); }
     double Getal(int n) { return CGetal(Tag(n), c_.s.regional); }
 
@@ -143,7 +143,7 @@ void Convert_MachAS(PageContext& c, int& Index)
     if (!MachPage(c).Run(Index)) {
         // Outside the model: the page stays as it was before the entry.
         for (int n = 1; n <= kRowCount; ++n)
-            c.s.rows[static_cast<size_t>(n)].tag = before[static_cast<size_t>(n)];
+            c.rows[static_cast<size_t>(n)].tag = before[static_cast<size_t>(n)];
         c.Beep();
     }
 }

@@ -67,6 +67,13 @@ constexpr TextEntryRule kRunwayConditionEntry{
     .shown = 18,
 };
 
+// The page's record: the entry last decoded and which of its runways the
+// rows show.
+struct RunwayShown {
+    std::string entry;
+    size_t runway = 0;
+};
+
 } // namespace
 
 DecodedTexts RunwayConditionTexts(const RunwayReport& report)
@@ -87,18 +94,19 @@ DecodedTexts RunwayConditionTexts(const RunwayReport& report)
 
 void Convert_RunwayCondition(PageContext& c)
 {
-    ConverterState& s = c.s;
-    const RunwayReportScan scan = ScanRunwayReports(s.EntryText);
+    const std::string& entry = c.s.EntryText;
+    const RunwayReportScan scan = ScanRunwayReports(entry);
     if (!scan.refusal.empty()) {
         c.PageMessage(MsgIcon::Exclamation, scan.refusal);
         return;
     }
-    // The rows show a runway of this very entry: the next one.
-    size_t shown = 0;
-    if (s.decoded && s.decoded->entry == s.EntryText)
-        shown = (s.decoded->part + 1) % scan.reports.size();
-    ShowDecodedTexts(s, RunwayConditionTexts(scan.reports[shown]));
-    s.decoded = DecodedEntry{s.EntryText, shown};
+    // While the rows show a runway of this very entry (every decoded report
+    // names its runway in row 1; clearing the rows empties it), the next one.
+    RunwayShown& shown = c.Own<RunwayShown>();
+    const bool again = shown.entry == entry && !c.rows[1].value.empty();
+    shown.runway = again ? (shown.runway + 1) % scan.reports.size() : 0;
+    shown.entry = entry;
+    ShowDecodedTexts(c.rows, RunwayConditionTexts(scan.reports[shown.runway]));
 }
 
 const PageDefinition& RunwayConditionPage()

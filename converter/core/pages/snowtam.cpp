@@ -142,14 +142,14 @@ std::optional<SnowtamTexts> DecodeSnowtam(std::string_view group, const Regional
 
 void Convert_Snowtam(PageContext& c)
 {
-    ConverterState& s = c.s;
+    const ConverterState& s = c.s;
     const std::optional<SnowtamTexts> texts = DecodeSnowtam(s.EntryText, s.regional);
     if (!texts) {
-        ResetPage(s);
+        ResetPage(c.rows);
         c.PageMessage(MsgIcon::Exclamation, "Snowtam must be 8 digits...");
         return;
     }
-    ShowDecodedTexts(s, *texts);
+    ShowDecodedTexts(c.rows, *texts);
 }
 
 const PageDefinition& SnowtamPage()

@@ -13,7 +13,7 @@ namespace vex {
 // the top speed of its band in row 1, which is then the row marked.
 void Convert_Speed(PageContext& c, int& Index)
 {
-    ConverterState& s = c.s;
+    const ConverterState& s = c.s;
     const double ev = s.EnteredValue;
     if (Index == 7) {
         if (!(ev >= 1 && ev <= 12)) {
@@ -44,11 +44,11 @@ void Convert_Speed(PageContext& c, int& Index)
         c.Beep();
         return;
     }
-    t.CommitTo(s);
+    t.CommitTo(c.rows);
     Index = from;
     const int force = BeaufortForceOfSpeed(t.T(1));
-    s.rows[7].value = std::to_string(force);
-    s.rows[8].value = BeaufortName(force);
+    c.rows[7].value = std::to_string(force);
+    c.rows[8].value = BeaufortName(force);
 }
 
 const PageDefinition& SpeedPage()

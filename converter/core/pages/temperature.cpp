@@ -50,7 +50,7 @@ void Convert_Temperature(PageContext& c, int& Index)
         c.Beep();
         return;
     }
-    t.CommitTo(c.s);
+    t.CommitTo(c.rows);
 }
 
 const PageDefinition& TemperaturePage()

@@ -22,9 +22,9 @@ void ShowEntry(ConverterState& s, const TextEntryRule& rule)
 
 } // namespace
 
-void TextEntryKey(PageContext& c, int& KeyAscii, const TextEntryRule& rule)
+void TextEntryKey(FrameContext& c, int& KeyAscii, const TextEntryRule& rule)
 {
-    ConverterState& s = c.s;
+    ConverterState& s = c.frame;
     if (KeyAscii == '\b') {
         if (!s.EntryText.empty()) {
             s.EntryText.erase(LastCharacterStart(s.EntryText));
@@ -56,11 +56,11 @@ double DecodedFontPt(std::string_view caption)
     return SplitCharacters(caption).size() > 13 ? 9 : 12;
 }
 
-void ShowDecodedTexts(ConverterState& s, const DecodedTexts& texts)
+void ShowDecodedTexts(Rows& rows, const DecodedTexts& texts)
 {
-    ResetPage(s);
+    ResetPage(rows);
     for (int n = 1; n <= kRowCount; ++n) {
-        Row& row = s.rows[static_cast<size_t>(n)];
+        Row& row = rows[static_cast<size_t>(n)];
         row.value = texts[static_cast<size_t>(n)];
         row.fontPt = DecodedFontPt(row.value);
     }

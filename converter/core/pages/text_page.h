@@ -28,7 +28,7 @@ struct TextEntryRule {
 // A key on a text page: a character of the rule is added (past the limit
 // the key beeps and is swallowed), Backspace removes the last character;
 // other keys do nothing.
-void TextEntryKey(PageContext& c, int& KeyAscii, const TextEntryRule& rule);
+void TextEntryKey(FrameContext& c, int& KeyAscii, const TextEntryRule& rule);
 
 // The entry becomes `text` (a paste that replaces it as a whole); the
 // display shows its last characters.
@@ -43,6 +43,6 @@ using DecodedTexts = std::array<std::string, kRowCount + 1>;
 double DecodedFontPt(std::string_view caption);
 
 // Clears the rows and shows the texts in them, each in its font size.
-void ShowDecodedTexts(ConverterState& s, const DecodedTexts& texts);
+void ShowDecodedTexts(Rows& rows, const DecodedTexts& texts);
 
 } // namespace vex

@@ -24,7 +24,7 @@ void Captions(RowCaptions& r)
 
 void Convert_WindComp(PageContext& c, int& Index)
 {
-    ConverterState& s = c.s;
+    const ConverterState& s = c.s;
     if (!TakeWindEntry(c, Index, Index == 1 || Index == 3, 6, 8))
         return;
 

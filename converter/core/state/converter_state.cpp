@@ -12,7 +12,7 @@ double ConverterState::TagValue(int n) const
 
 void PageContext::SetTag(int n, double x)
 {
-    s.rows[static_cast<size_t>(n)].tag = NumberText(x, s.regional);
+    rows[static_cast<size_t>(n)].tag = NumberText(x, s.regional);
 }
 
 double DisplayFontPt(const std::string& display)
@@ -47,17 +47,16 @@ void ResetScratchPad(ConverterState& s)
     }
 }
 
-void ResetPage(ConverterState& s)
+void ResetPage(Rows& rows)
 {
     for (int n = 1; n <= kRowCount; ++n) {
-        Row& row = s.rows[static_cast<size_t>(n)];
+        Row& row = rows[static_cast<size_t>(n)];
         row.value.clear();
         row.tag = "0";
         row.colour = RowColour::Normal;
         row.fontPt = 12;
         row.set = false;
     }
-    s.decoded.reset();
 }
 
 } // namespace vex
