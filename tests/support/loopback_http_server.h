@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <deque>
 #include <map>
 #include <mutex>
 #include <stdexcept>
@@ -65,6 +66,13 @@ public:
     {
         std::lock_guard<std::mutex> lock(mutex_);
         replies_[target] = std::move(reply);
+    }
+    // A reply for the next request of `target` only; later requests get the
+    // reply given by Set (a feed that is down first and up again later).
+    void SetOnce(const std::string& target, HttpReply reply)
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        once_[target].push_back(std::move(reply));
     }
     // The targets requested so far, in order.
     std::vector<std::string> Requests() const
@@ -129,7 +137,11 @@ private:
             std::lock_guard<std::mutex> lock(mutex_);
             requests_.push_back(target);
             const auto found = replies_.find(target);
-            if (found != replies_.end())
+            const auto once = once_.find(target);
+            if (once != once_.end() && !once->second.empty()) {
+                reply = once->second.front();
+                once->second.pop_front();
+            } else if (found != replies_.end())
                 reply = found->second;
             else
                 reply = {404, "not here", "", false};
@@ -150,6 +162,7 @@ private:
     std::atomic<bool> stop_{false};
     mutable std::mutex mutex_;
     std::map<std::string, HttpReply> replies_;
+    std::map<std::string, std::deque<HttpReply>> once_;
     std::vector<std::string> requests_;
     std::thread thread_;
 };

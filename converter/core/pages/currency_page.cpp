@@ -1,6 +1,7 @@
 #include "currency_page.h"
 
 #include "currency_code.h"
+#include "day_number.h"
 #include "factor_pages.h"
 #include "rate_download.h"
 #include "rate_information.h"
@@ -33,10 +34,17 @@ void Clear(ConverterState& s)
 void MemoryButton(PageContext& c, int Index)
 {
     switch (Index) {
-    case 0: // "Rates"
+    case 0: { // "Rates"
         Clear(c.s);
-        DownloadRates(c);
+        const long today = TodayDayNumber();
+        DownloadRates(c, today);
+        // Fresh rates reach the page at once. After a failed download the
+        // stored rates are still due, and loading them would offer the
+        // download again: the page stays as it was.
+        if (!RatesDue(c.s, today))
+            LoadUnits(c);
         break;
+    }
     case 1: // "Set"
         Clear(c.s);
         SetOwnCurrency(c);
