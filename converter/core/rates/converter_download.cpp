@@ -115,6 +115,7 @@ void DownloadConverterRates(PageContext& c, const DownloadSettings& settings, lo
 
     // Extract pass: rates stored before a failure stay; the rest and the
     // date are not written, so the download is offered again.
+    std::vector<std::string> missing;
     for (std::size_t i = 0; i < codes.size(); ++i) {
         if (!fetched[i].Ok()) {
             ReportFetchFailure(c, fetched[i].reason);
@@ -130,10 +131,11 @@ void DownloadConverterRates(PageContext& c, const DownloadSettings& settings, lo
         // could not convert, and is not stored.
         const bool usable = IsRateText(rate->text);
         if (rate->serviceFailed || !usable)
-            ReportMissingRate(c, codes[i]);
+            missing.push_back(codes[i]);
         if (usable)
             WriteSetting(s, "Rates", codes[i], rate->text);
     }
+    ReportMissingRates(c, missing);
     FinishDownload(c, today);
 }
 

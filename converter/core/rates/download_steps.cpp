@@ -26,10 +26,14 @@ void ReportReadFailure(PageContext& c)
     c.dialogs.Message(MsgIcon::Critical, "vexAEROMATE", "The currency rates could not be read from the downloaded file.");
 }
 
-void ReportMissingRate(PageContext& c, const std::string& code)
+void ReportMissingRates(PageContext& c, const std::vector<std::string>& codes)
 {
-    if (code != "XXX")
-        c.dialogs.Message(MsgIcon::Critical, "vexAEROMATE", "Cannot find currency rate for " + code);
+    std::string listed;
+    for (const std::string& code : codes)
+        if (code != "XXX")
+            listed += (listed.empty() ? "" : ", ") + code;
+    if (!listed.empty())
+        c.dialogs.Message(MsgIcon::Critical, "vexAEROMATE", "Cannot find currency rate for " + listed);
 }
 
 void FinishDownload(PageContext& c, long today)

@@ -21,8 +21,9 @@ void ReportFetchFailure(PageContext& c, const std::string& reason);
 // A body that is not what the source sends: the normal pointer, then the
 // message.
 void ReportReadFailure(PageContext& c);
-// A code without a usable rate: the message, except for "XXX".
-void ReportMissingRate(PageContext& c, const std::string& code);
+// The codes without a usable rate, in one message ("XXX" left out; none
+// left, no message).
+void ReportMissingRates(PageContext& c, const std::vector<std::string>& codes);
 // The end of a complete run: "Date" = today, the normal pointer, the beep.
 void FinishDownload(PageContext& c, long today);
 

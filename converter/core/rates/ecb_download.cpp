@@ -25,13 +25,15 @@ void DownloadEcbRates(PageContext& c, const DownloadSettings& settings, long tod
         ReportReadFailure(c);
         return;
     }
+    std::vector<std::string> missing;
     for (const std::string& code : DownloadCodes(c.s)) {
         const auto found = feed->rates.find(code);
         if (found != feed->rates.end() && IsRateText(found->second))
             WriteSetting(c.s, "Rates", code, found->second);
         else
-            ReportMissingRate(c, code);
+            missing.push_back(code);
     }
+    ReportMissingRates(c, missing);
     WriteSetting(c.s, "Rates", "RatesDate", feed->time);
     FinishDownload(c, today);
 }
