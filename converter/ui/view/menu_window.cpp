@@ -237,7 +237,8 @@ bool MenuWindow::ClipboardKey(const QKeyEvent& event)
     const Qt::KeyboardModifiers modifiers = CommandModifiers(event);
     const int key = event.key();
     if (modifiers == Qt::ControlModifier && (key == Qt::Key_C || key == Qt::Key_Insert)) {
-        QGuiApplication::clipboard()->setText(Text(menu_.CopyText()));
+        // The row under the focus mark rather than the selected row.
+        QGuiApplication::clipboard()->setText(Text(menu_.CopyText(focus_.FocusedRow())));
         return true;
     }
     if ((modifiers == Qt::ControlModifier && key == Qt::Key_V) ||
@@ -247,6 +248,13 @@ bool MenuWindow::ClipboardKey(const QKeyEvent& event)
         return true;
     }
     return false;
+}
+
+bool MenuWindow::EnterConverts() const
+{
+    const ConverterState& s = menu_.State();
+    return focus_.FocusedRow() != 0 && focus_.FocusedButton() != nullptr && s.entryKind == EntryKind::Number &&
+           s.EntryTyped && s.calc.PendingOperator == Operator::None;
 }
 
 bool MenuWindow::NavigationKey(const QKeyEvent& event)
@@ -279,14 +287,21 @@ bool MenuWindow::NavigationKey(const QKeyEvent& event)
         if (!repeat)
             Act([&] { menu_.LabelMenu_Click(); });
         return true;
-    case Qt::Key_Up:
-    case Qt::Key_Left:
-        focus_.MoveOverRows(-1);
-        return true;
-    case Qt::Key_Down:
-    case Qt::Key_Right:
-        focus_.MoveOverRows(1);
-        return true;
+    case Qt::Key_Up: focus_.MoveInColumn(-1); return true;
+    case Qt::Key_Down: focus_.MoveInColumn(1); return true;
+    case Qt::Key_Left: focus_.MoveAcross(-1); return true;
+    case Qt::Key_Right: focus_.MoveAcross(1); return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // A typed number with no calculation pending goes into the row
+        // under the focus mark, as Space puts it there; otherwise Enter
+        // finishes the calculation or decodes the text page.
+        if (EnterConverts()) {
+            if (!repeat)
+                focus_.FocusedButton()->Click();
+            return true;
+        }
+        return false;
     case Qt::Key_Space:
         // Space presses the button with the focus; on the display it is a
         // key like any other.
