@@ -2,6 +2,7 @@
 
 #include "control_accessible.h"
 #include "control_texts.h"
+#include "fitting_font.h"
 #include "key_codes.h"
 #include "qt_dialogs.h"
 #include "view_fonts.h"
@@ -37,6 +38,27 @@ void SetFontSize(QLabel* label, double points, bool bold)
     const QFont font = ArialFont(points, bold);
     if (label->font().pixelSize() != font.pixelSize())
         label->setFont(font);
+}
+
+// A value caption that does not fit its label is drawn smaller until it
+// fits; one that does not fit even at the smallest size shows its leading
+// digits. Either way the tool tip gives the whole caption. The caption
+// itself stays as the model has it.
+void DrawValueCaption(QLabel* value, double points)
+{
+    const QFont font = ArialFont(points, true);
+    const QString text = value->text();
+    const QFont drawn = FittingFont(font, text, value->contentsRect().width());
+    if (value->font().pixelSize() != drawn.pixelSize())
+        value->setFont(drawn);
+    const bool shrunk = drawn.pixelSize() < font.pixelSize();
+    const Qt::Alignment align =
+        Qt::AlignTop | (TextFits(drawn, text, value->contentsRect().width()) ? Qt::AlignRight : Qt::AlignLeft);
+    if (value->alignment() != align)
+        value->setAlignment(align);
+    const QString tip = shrunk ? text : RowToolTip();
+    if (value->toolTip() != tip)
+        value->setToolTip(tip);
 }
 
 // A physical key: its scan code where the platform gives one, else its key.
@@ -168,7 +190,7 @@ void MenuWindow::Refresh()
             value->setAccessibleName(name);
         value->setEnabled(!row.unit.empty());
         SetValueText(value, Text(row.value));
-        SetFontSize(value, row.fontPt, true);
+        DrawValueCaption(value, row.fontPt);
         SetTextColour(value, colour);
         unit->setText(Text(row.unit));
         SetTextColour(unit, colour);
