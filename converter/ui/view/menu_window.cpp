@@ -87,6 +87,7 @@ MenuWindow::MenuWindow(Menu& menu, QWidget* parent)
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(288, 383);
     setFocusPolicy(Qt::StrongFocus);
+    MarkAsAccessibleWindow(this);
 
     DescribeControls(*pageMenu_, page_);
     ConnectClicks();
@@ -139,9 +140,16 @@ void MenuWindow::SetValueText(QLabel* label, const QString& text)
 {
     if (label->text() == text)
         return;
+    // Screen readers hear the new text; a row's name, which says its value,
+    // changes with it.
+    const QString before = SpokenText(label);
     label->setText(text);
-    QAccessibleValueChangeEvent event(label, text);
-    announcer_(&event);
+    QAccessibleTextUpdateEvent update(label, 0, before, SpokenText(label));
+    announcer_(&update);
+    if (NamesItsValue(label)) {
+        QAccessibleEvent named(label, QAccessible::NameChanged);
+        announcer_(&named);
+    }
 }
 
 void MenuWindow::Refresh()
@@ -184,11 +192,14 @@ void MenuWindow::Refresh()
         const QColor colour = row.colour == RowColour::Selected ? kLightBlue : kDarkBlue;
         ClickLabel* value = page_.LabValue[static_cast<size_t>(n)];
         QLabel* unit = page_.LabUnit[static_cast<size_t>(n)];
-        // A row the page does not use takes neither clicks nor the focus.
-        const QString name = row.unit.empty() ? QStringLiteral("Not used") : Text(row.unit);
+        // A row the page does not use takes neither clicks nor the focus,
+        // and is no node for a screen reader.
+        const bool used = !row.unit.empty();
+        const QString name = used ? Text(row.unit) : QStringLiteral("Not used");
         if (value->accessibleName() != name)
             value->setAccessibleName(name);
-        value->setEnabled(!row.unit.empty());
+        value->setEnabled(used);
+        value->setVisible(used);
         SetValueText(value, Text(row.value));
         DrawValueCaption(value, row.fontPt);
         SetTextColour(value, colour);
