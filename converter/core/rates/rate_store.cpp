@@ -1,8 +1,8 @@
 #include "rate_store.h"
 
-#include "currency_code.h"
 #include "day_number.h"
 #include "number_text.h"
+#include "utf8_text.h"
 
 #include <cmath>
 
