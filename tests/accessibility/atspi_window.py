@@ -1,15 +1,17 @@
 #!/usr/bin/python3
 """The converter window as a screen reader meets it: started with Qt's
-accessibility bridge on the private session bus that dbus-run-session gives
-(the at-spi bus and registry are started from it), on the X server that
-xvfb-run gives, and read with pyatspi. On Temperature, 25 typed and Space
+accessibility bridge on a private session bus (dbus-run-session; the at-spi
+bus and registry are started from it, in a runtime folder of this run's
+own), on an X server of its own (Xvfb on a free display), and read with
+pyatspi. Runs side by side share nothing. On Temperature, 25 typed and Space
 give 77.00 in the Fahrenheit row; the display and the rows are read through
 at-spi, and their changes arrive as events.
 
-Usage: xvfb-run -a dbus-run-session -- /usr/bin/python3 atspi_window.py VEXAEROMATE
+Usage: /usr/bin/python3 atspi_window.py VEXAEROMATE
 """
 import ctypes
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -130,8 +132,44 @@ class X11:
             time.sleep(0.05)
 
 
+def start_x_server():
+    """Xvfb on a display number it picks itself, so that runs side by side
+    never share one."""
+    read_end, write_end = os.pipe()
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24",
+                               "-nolisten", "tcp"], pass_fds=(write_end,), stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    number = b""
+    while not number.endswith(b"\n"):
+        chunk = os.read(read_end, 16)
+        if not chunk:
+            raise SystemExit("Xvfb did not start")
+        number += chunk
+    os.close(read_end)
+    os.environ["DISPLAY"] = ":" + number.decode().strip()
+    return server
+
+
 def main():
-    program = sys.argv[1]
+    if sys.argv[1] == "--inside-session":
+        test(sys.argv[2])
+        return
+    # The X server and the runtime folder come first, so that the session
+    # bus and the at-spi bus it starts see them.
+    x_server = start_x_server()
+    runtime = tempfile.mkdtemp(prefix="vex-atspi-runtime-")
+    try:
+        env = dict(os.environ, XDG_RUNTIME_DIR=runtime)
+        status = subprocess.call(["dbus-run-session", "--", sys.executable, os.path.abspath(__file__),
+                                  "--inside-session", sys.argv[1]], env=env, timeout=4 * BOUND_SECONDS)
+        sys.exit(status)
+    finally:
+        x_server.terminate()
+        x_server.wait(timeout=BOUND_SECONDS)
+        shutil.rmtree(runtime, ignore_errors=True)
+
+
+def test(program):
     folder = tempfile.mkdtemp(prefix="vex-atspi-")
     os.makedirs(os.path.join(folder, "Tech"))
     env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
@@ -144,6 +182,8 @@ def main():
         window.wait(timeout=BOUND_SECONDS)
     errors.seek(0)
     logged = errors.read()
+    errors.close()
+    shutil.rmtree(folder, ignore_errors=True)
     # The bridge warns of every change it cannot pass on.
     check("value interface" not in logged.lower() and "ValueInterface" not in logged,
           "the bridge warned of changes it cannot pass on:\n" + logged)
