@@ -181,10 +181,15 @@ TEST(Layout, LongValueCaptionIsDrawnSmallerWithItsToolTip)
             QFont larger = value->font();
             larger.setPixelSize(larger.pixelSize() + 1);
             EXPECT_GT(QFontMetrics(larger).horizontalAdvance(value->text()), value->contentsRect().width());
+            EXPECT_EQ(value->DrawnText(), value->text());
         } else {
-            // Too long even so: the leading digits show.
+            // Too long even so: its leading digits are drawn, cut with an
+            // ellipsis.
             EXPECT_EQ(value->font().pixelSize(), kMinimumCaptionPixels);
-            EXPECT_TRUE(value->alignment() & Qt::AlignLeft);
+            const QString drawn = value->DrawnText();
+            ASSERT_TRUE(drawn.endsWith(QChar(0x2026))) << drawn.toStdString();
+            EXPECT_TRUE(value->text().startsWith(drawn.chopped(1))) << drawn.toStdString();
+            EXPECT_LE(QFontMetrics(value->font()).horizontalAdvance(drawn), value->contentsRect().width());
         }
     }
     EXPECT_GT(fitting, 0);
@@ -193,7 +198,7 @@ TEST(Layout, LongValueCaptionIsDrawnSmallerWithItsToolTip)
     h.Click(p.LabValue[1]);
     EXPECT_EQ(h.RowValue(1), QStringLiteral("5.00"));
     EXPECT_EQ(p.LabValue[1]->font().pixelSize(), ArialFont(h.menu->State().rows[1].fontPt, true).pixelSize());
-    EXPECT_TRUE(p.LabValue[1]->alignment() & Qt::AlignRight);
+    EXPECT_EQ(p.LabValue[1]->DrawnText(), QStringLiteral("5.00"));
     EXPECT_EQ(p.LabValue[1]->toolTip(), RowToolTip());
 }
 

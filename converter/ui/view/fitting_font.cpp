@@ -4,10 +4,14 @@
 
 namespace vex {
 
+namespace {
+
 bool TextFits(const QFont& font, const QString& text, int width)
 {
     return QFontMetrics(font).horizontalAdvance(text) <= width;
 }
+
+} // namespace
 
 QFont FittingFont(const QFont& font, const QString& text, int width, int minimumPixels)
 {

@@ -13,7 +13,4 @@ inline constexpr int kMinimumCaptionPixels = 8;
 // `minimumPixels` (the text may still not fit then).
 QFont FittingFont(const QFont& font, const QString& text, int width, int minimumPixels = kMinimumCaptionPixels);
 
-// Whether `text` fits `width` pixels in `font`.
-bool TextFits(const QFont& font, const QString& text, int width);
-
 } // namespace vex

@@ -41,9 +41,9 @@ void SetFontSize(QLabel* label, double points, bool bold)
 }
 
 // A value caption that does not fit its label is drawn smaller until it
-// fits; one that does not fit even at the smallest size shows its leading
-// digits. Either way the tool tip gives the whole caption. The caption
-// itself stays as the model has it.
+// fits; one that does not fit even at the smallest size is cut with an
+// ellipsis (ClickLabel). Either way the tool tip gives the whole caption.
+// The caption itself stays as the model has it.
 void DrawValueCaption(QLabel* value, double points)
 {
     const QFont font = ArialFont(points, true);
@@ -52,10 +52,6 @@ void DrawValueCaption(QLabel* value, double points)
     if (value->font().pixelSize() != drawn.pixelSize())
         value->setFont(drawn);
     const bool shrunk = drawn.pixelSize() < font.pixelSize();
-    const Qt::Alignment align =
-        Qt::AlignTop | (TextFits(drawn, text, value->contentsRect().width()) ? Qt::AlignRight : Qt::AlignLeft);
-    if (value->alignment() != align)
-        value->setAlignment(align);
     const QString tip = shrunk ? text : RowToolTip();
     if (value->toolTip() != tip)
         value->setToolTip(tip);
