@@ -46,8 +46,8 @@ TEST(FeedScript, DownloadsConvertsAndTells)
 TEST(FeedScript, FreshRatesReachTheOpenPage)
 {
     vex::test::LoopbackHttpServer server;
-    server.SetOnce("/eurofxref-daily.xml", {503, "down for maintenance", "", false});
-    server.Set("/eurofxref-daily.xml", {200, Data("eurofxref-daily.xml"), "", false});
+    server.SetEach("/eurofxref-daily.xml",
+                   {{503, "down for maintenance", "", false}, {200, Data("eurofxref-daily.xml"), "", false}});
     vex::test::TempFolder folder;
     fs::create_directory(folder.path() / "Tech");
     vex::test::WriteBytes(folder / "Tech/vexAEROMATE.ini",
