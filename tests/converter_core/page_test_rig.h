@@ -46,7 +46,7 @@ struct PageRig {
         s.DecimalSymbol = regional.decimal;
         s.Pi = 3.1415927f;
         SelectPage(s, page);
-        PageContext c{s, dialogs};
+        FrameContext c{s, dialogs};
         LoadUnits(c);
         ResetPage(s);
     }

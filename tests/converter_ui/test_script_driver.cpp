@@ -1,6 +1,8 @@
 // The headless contract of --script: bad lines, queues, escapes, the end.
 #include "script_driver.h"
 
+#include "page_ids.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -30,20 +32,23 @@ Outcome RunText(const std::string& text)
 TEST(ScriptDriver, BadLinesStopWithStatusTwoAfterEarlierLinesRan)
 {
     // Each bad line with the reason the message gives; the ranges are the
-    // command table's.
-    const std::pair<const char*, const char*> bad[] = {
-        {"page 19", "number out of range 1-18"}, {"page 0", "number out of range 1-18"},
-        {"page 0019", "number out of range 1-18"}, {"page 99999999999", "number out of range 1-18"},
-        {"page", "number 1-18 missing"}, {"page x", "not a number 1-18"}, {"page 1 2", "not a number 1-18"},
-        {"page 1 ", "trailing blank"}, {"menu  ", "trailing blank"}, {"fkey 13", "number out of range 1-12"},
-        {"fkey 0", "number out of range 1-12"}, {"row 9", "number out of range 1-8"},
-        {"row 0", "number out of range 1-8"}, {"op 0", "number out of range 1-5"},
-        {"op 6", "number out of range 1-5"}, {"mem 3", "number out of range 0-2"},
-        {"frobnicate", "unknown word"}, {"Show", "unknown word"}, {"enter now", "no argument expected"}};
+    // command table's, the pages' from the catalogue.
+    const std::string pages = "1-" + std::to_string(vex::kPageCount);
+    const std::string pastLastPage = "page " + std::to_string(vex::kPageCount + 1);
+    const std::pair<std::string, std::string> bad[] = {
+        {pastLastPage, "number out of range " + pages}, {"page 0", "number out of range " + pages},
+        {"page 0019", "number out of range " + pages}, {"page 99999999999", "number out of range " + pages},
+        {"page", "number " + pages + " missing"}, {"page x", "not a number " + pages},
+        {"page 1 2", "not a number " + pages}, {"page 1 ", "trailing blank"}, {"menu  ", "trailing blank"},
+        {"fkey 13", "number out of range 1-12"}, {"fkey 0", "number out of range 1-12"},
+        {"row 9", "number out of range 1-8"}, {"row 0", "number out of range 1-8"},
+        {"op 0", "number out of range 1-5"}, {"op 6", "number out of range 1-5"},
+        {"mem 3", "number out of range 0-2"}, {"frobnicate", "unknown word"}, {"Show", "unknown word"},
+        {"enter now", "no argument expected"}};
     for (const auto& [line, why] : bad) {
-        const Outcome r = RunText(std::string("page 1\nclear\ntype 5\nrow 1\n") + line + "\nbeep-never\n");
+        const Outcome r = RunText("page 1\nclear\ntype 5\nrow 1\n" + line + "\nbeep-never\n");
         EXPECT_EQ(r.status, 2) << line;
-        EXPECT_EQ(r.err, "vexAEROMATE: line 5: bad line (" + std::string(why) + "): " + line + "\n");
+        EXPECT_EQ(r.err, "vexAEROMATE: line 5: bad line (" + why + "): " + line + "\n");
         // The lines before the bad one have run: row 1 was rendered silently,
         // so nothing else printed.
         EXPECT_EQ(r.out, "") << line;

@@ -44,7 +44,7 @@ TEST(Accessibility, EveryClickableControlIsANamedButton)
     };
     for (int page = 1; page <= kPageCount; ++page)
         cases.push_back({h.PageMenu().LabMenu[static_cast<size_t>(page)],
-                         QString::fromStdString(PageCatalogue(page).title), ""});
+                         QString::fromStdString(PageCatalogue(page).menuCaption), ""});
     // The table holds every clickable control of the window.
     ASSERT_EQ(cases.size(), static_cast<size_t>(h.window->findChildren<ClickLabel*>().size()));
 

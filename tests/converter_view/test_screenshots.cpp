@@ -134,7 +134,7 @@ TEST(Screenshots, MenuAndFilledPagesAreSavedForReview)
         ASSERT_EQ(h.menu->State().PageIndex, shot.page);
         for (qreal scale : {1.0, 2.0}) {
             const QImage image = Picture(*h.window, scale);
-            ASSERT_EQ(image.size(), QSize(288, 383) * scale);
+            ASSERT_EQ(image.size(), PageMenuView::MenuSize() * scale);
             const std::string file = std::string(shot.name) + (scale == 1.0 ? "" : "@2x") + ".png";
             ASSERT_TRUE(image.save(QString::fromStdString((kScreenshots / file).string())));
             ExpectMarkDrawn(image, h, scale);
