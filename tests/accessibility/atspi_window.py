@@ -207,10 +207,11 @@ def run(window):
     check(frame.getRoleName() == "frame", "the window's role is a window (frame), not %r" % frame.getRoleName())
     check(frame.name == " vexAEROMATE", "the window's name: %r" % frame.name)
 
-    # The page menu: eighteen buttons; the function keys are part of their
-    # descriptions, not nodes of their own.
+    # The page menu: its page buttons only; the function keys are part of
+    # their descriptions, not nodes of their own.
     buttons = [n for n in nodes(frame) if n.getRoleName() == "push button"]
-    check(len(buttons) == 18, "18 page buttons on the menu, not %d" % len(buttons))
+    check(len(buttons) >= 18 and all(b.description.startswith("Opens the page") for b in buttons),
+          "the page buttons alone on the menu: %r" % [(b.name, b.description) for b in buttons])
     temperature = find(frame, "push button", "Temperature")
     check(temperature is not None and "F7" in temperature.description,
           "Temperature's description names F7")

@@ -2,6 +2,7 @@
 // lives in the page's own unit; this table only puts them in order.
 #include "catalogue.h"
 
+#include "altitudes.h"
 #include "angle.h"
 #include "currency_page.h"
 #include "endurance.h"
@@ -29,7 +30,7 @@ constexpr const PageDefinition& (*kCatalogue[])() = {
     WeightPage, FluidPage, SurfacePage, SpeedPage, DistancePage, AnglePage,
     TemperaturePage, PressurePage, PowerPage, FuelUpliftPage, EndurancePage,
     FuelRangePage, MachAirspeedsPage, SnowtamPage, TrackTimePage, WindTrianglePage,
-    WindComponentsPage, CurrencyPage,
+    WindComponentsPage, CurrencyPage, AltitudesPage,
 };
 static_assert(std::size(kCatalogue) == kPageCount, "one catalogue line per page id");
 

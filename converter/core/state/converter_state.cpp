@@ -49,6 +49,7 @@ void ResetPage(Rows& rows)
         row.tag = "0";
         row.colour = RowColour::Normal;
         row.fontPt = 12;
+        row.set = false;
     }
 }
 

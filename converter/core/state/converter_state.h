@@ -22,6 +22,10 @@ struct Row {
     std::string tag = "0";
     double fontPt = 12;
     RowColour colour = RowColour::Normal;
+    // On pages where an empty row and a 0 differ (an input not yet given and
+    // one given as 0 both hold the Tag "0"): the row holds a value. The page
+    // routine keeps it; clearing the rows clears it.
+    bool set = false;
 };
 
 // The rows of the page shown, 1 to 8; index 0 is never used.
@@ -111,8 +115,9 @@ void ResetScratchPad(ConverterState& s);
 // operation is not touched.
 void ClearEntry(ConverterState& s);
 
-// Clears the eight rows of the page shown (captions empty, Tags "0", colours
-// and font sizes back to normal). Unit captions and factors stay.
+// Clears the eight rows of the page shown (captions empty, Tags "0", no row
+// set, colours and font sizes back to normal). Unit captions and factors
+// stay.
 void ResetPage(Rows& rows);
 inline void ResetPage(ConverterState& s) { ResetPage(s.rows); }
 
