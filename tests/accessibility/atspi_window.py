@@ -244,7 +244,8 @@ def run(window):
     check(display is not None and text_of(display) == "0.", "the display reads 0.")
 
     x11 = X11()
-    check(x11.focus_window_of_size(288, 383), "the window takes the keyboard focus")
+    size = frame.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    check(x11.focus_window_of_size(size.width, size.height), "the window takes the keyboard focus")
     time.sleep(0.5)
     x11.type("25")
     wait_for(lambda: text_of(display) == "25.", "the display to read 25.")
