@@ -3,6 +3,8 @@
 #include "window_harness.h"
 
 #include "catalogue.h"
+#include "control_texts.h"
+#include "fitting_font.h"
 
 #include <QFontMetrics>
 #include <QImage>
@@ -45,6 +47,15 @@ void FillSpeedPage(WindowHarness& h)
     h.Click(h.Page().LabValue[1]);
 }
 
+// The largest product the calculator takes, on Weight: every row's caption
+// is longer than its label.
+void FillWeightPageWithBigValues(WindowHarness& h)
+{
+    h.Key(Qt::Key_F1);
+    h.Type("999999999999999*999999999=");
+    h.Click(h.Page().LabValue[1]);
+}
+
 void FillSnowtamPage(WindowHarness& h)
 {
     h.Key(Qt::Key_F11);
@@ -64,6 +75,16 @@ void FillWindPage(WindowHarness& h)
 }
 
 // The moist hot-and-high day, opened from the seventh menu line.
+// The longest texts a runway condition report gives, typed in the window
+// (Space types the blanks on this page).
+void FillRunwayConditionPage(WindowHarness& h)
+{
+    h.Click(h.PageMenu().LabMenu[PageRunwayCondition]);
+    h.Type("02170135 18r 3/2/1 100/100/100 999/999/999 DRY SNOW ON TOP OF COMPACTED SNOW/"
+           "wet snow on top of compacted snow/WATER ON TOP OF COMPACTED SNOW 45");
+    h.Key(Qt::Key_Return, QStringLiteral("\r"));
+}
+
 void FillAltitudesPage(WindowHarness& h)
 {
     h.Click(h.PageMenu().LabMenu[PageAltitudes]);
@@ -117,10 +138,12 @@ TEST(Screenshots, MenuAndFilledPagesAreSavedForReview)
     struct Shot { const char* name; std::function<void(WindowHarness&)> fill; int page; };
     const Shot shots[] = {
         {"menu", [](WindowHarness&) {}, 0},
+        {"page01_weight_big", FillWeightPageWithBigValues, 1},
         {"page04_speed", FillSpeedPage, 4},
         {"page14_snowtam", FillSnowtamPage, 14},
         {"page16_wind", FillWindPage, 16},
         {"page19_altitudes", FillAltitudesPage, 19},
+        {"page20_runway_condition", FillRunwayConditionPage, 20},
         {"focus_menu", FocusOnMenu, 0},
         {"focus_page07_row", FocusOnRow, 7},
         {"focus_page07_button", FocusOnButton, 7},
@@ -155,14 +178,66 @@ TEST(Screenshots, MenuAndFilledPagesAreSavedForReview)
     }
 }
 
+// A caption longer than its label is drawn smaller, not below the readable
+// minimum, and its tool tip gives it whole; its text stays the model's. A
+// caption that fits is drawn as laid out again.
+TEST(Layout, LongValueCaptionIsDrawnSmallerWithItsToolTip)
+{
+    WindowHarness h;
+    FillWeightPageWithBigValues(h);
+    const PageAreaView& p = h.Page();
+    const int laidOut = ArialFont(h.menu->State().rows[1].fontPt, true).pixelSize();
+    int fitting = 0;
+    for (int row = 1; row <= kRowCount; ++row) {
+        SCOPED_TRACE(row);
+        const ClickLabel* value = p.LabValue[static_cast<size_t>(row)];
+        const std::string& caption = h.menu->State().rows[static_cast<size_t>(row)].value;
+        EXPECT_EQ(value->text().toStdString(), caption);
+        EXPECT_EQ(value->toolTip().toStdString(), caption);
+        EXPECT_LT(value->font().pixelSize(), laidOut);
+        EXPECT_GE(value->font().pixelSize(), kMinimumCaptionPixels);
+        const int width = QFontMetrics(value->font()).horizontalAdvance(value->text());
+        if (width <= value->contentsRect().width()) {
+            ++fitting;
+            // Drawn at the largest size that fits.
+            QFont larger = value->font();
+            larger.setPixelSize(larger.pixelSize() + 1);
+            EXPECT_GT(QFontMetrics(larger).horizontalAdvance(value->text()), value->contentsRect().width());
+            EXPECT_EQ(value->DrawnText(), value->text());
+        } else {
+            // Too long even so: its leading digits are drawn, cut with an
+            // ellipsis.
+            EXPECT_EQ(value->font().pixelSize(), kMinimumCaptionPixels);
+            const QString drawn = value->DrawnText();
+            ASSERT_TRUE(drawn.endsWith(QChar(0x2026))) << drawn.toStdString();
+            EXPECT_TRUE(value->text().startsWith(drawn.chopped(1))) << drawn.toStdString();
+            EXPECT_LE(QFontMetrics(value->font()).horizontalAdvance(drawn), value->contentsRect().width());
+        }
+    }
+    EXPECT_GT(fitting, 0);
+
+    h.Type("5");
+    h.Click(p.LabValue[1]);
+    EXPECT_EQ(h.RowValue(1), QStringLiteral("5.00"));
+    EXPECT_EQ(p.LabValue[1]->font().pixelSize(), ArialFont(h.menu->State().rows[1].fontPt, true).pixelSize());
+    EXPECT_EQ(p.LabValue[1]->DrawnText(), QStringLiteral("5.00"));
+    EXPECT_EQ(p.LabValue[1]->toolTip(), RowToolTip());
+}
+
+// A text fits its label, or, when it breaks onto lines, the box they may
+// take (a value's lines stay above its unit caption).
 bool Fits(const QLabel* label)
 {
     const QFontMetrics metrics(label->font());
-    const QRect text = metrics.boundingRect(label->contentsRect(), static_cast<int>(label->alignment()), label->text());
-    const bool fits = label->contentsRect().contains(text) || label->text().isEmpty();
+    QRect box = label->contentsRect();
+    if (const auto* value = qobject_cast<const ClickLabel*>(label))
+        box.setSize(value->TextBox());
+    const int flags = static_cast<int>(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+    const QRect text = metrics.boundingRect(box, flags, label->text());
+    const bool fits = box.contains(text) || label->text().isEmpty();
     if (!fits)
         ADD_FAILURE() << label->text().toStdString() << " needs " << text.width() << " x " << text.height()
-                      << ", has " << label->contentsRect().width() << " x " << label->contentsRect().height();
+                      << ", has " << box.width() << " x " << box.height();
     return fits;
 }
 
@@ -212,6 +287,22 @@ TEST(Layout, EveryTextFitsItsLabel)
     h.Click(h.Page().LabelMenu);
     FillSnowtamPage(h);
     pageFits("snowtam");
+    h.Click(h.Page().LabelMenu);
+
+    // The longest surface texts break onto the label's lines, drawn smaller
+    // as far as need be, and are drawn whole; so is the longest title.
+    FillRunwayConditionPage(h);
+    EXPECT_EQ(h.RowValue(4), QStringLiteral("Dry snow on top of compacted snow 999 mm, 100 %"));
+    EXPECT_EQ(h.RowValue(6), QStringLiteral("Wet snow on top of compacted snow 999 mm, 100 %"));
+    EXPECT_EQ(h.RowValue(1), QStringLiteral("18R, 45 m wide"));
+    pageFits("runway condition");
+    for (int row = 1; row <= kRowCount; ++row) {
+        SCOPED_TRACE(row);
+        const ClickLabel* value = h.Page().LabValue[static_cast<size_t>(row)];
+        EXPECT_EQ(value->DrawnText(), value->text());
+        EXPECT_GE(value->font().pixelSize(), kMinimumCaptionPixels);
+    }
+    EXPECT_EQ(h.Page().LabTitle->text(), QStringLiteral("Runway Condition"));
 }
 
 } // namespace

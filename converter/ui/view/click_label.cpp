@@ -1,9 +1,12 @@
 #include "click_label.h"
 
 #include "control_accessible.h"
+#include "fitting_font.h"
 
 #include <QContextMenuEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
 
 namespace vex {
 
@@ -22,6 +25,40 @@ void ClickLabel::Click()
 {
     if (handler_)
         handler_();
+}
+
+void ClickLabel::WrapWithin(int height)
+{
+    wrapHeight_ = height;
+    if (wordWrap() != (height > 0))
+        setWordWrap(height > 0);
+}
+
+QSize ClickLabel::TextBox() const
+{
+    return wrapHeight_ > 0 ? QSize(contentsRect().width(), wrapHeight_) : contentsRect().size();
+}
+
+QString ClickLabel::DrawnText() const
+{
+    if (wordWrap() && WrappedTextFits(font(), text(), TextBox()))
+        return text();
+    return fontMetrics().elidedText(text(), Qt::ElideRight, contentsRect().width());
+}
+
+void ClickLabel::paintEvent(QPaintEvent* event)
+{
+    const QString drawn = DrawnText();
+    if (drawn == text()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    // Cut with a mark, never silently: a number cut short must not pass
+    // for a smaller one.
+    QPainter painter(this);
+    const int align = static_cast<int>(QStyle::visualAlignment(layoutDirection(), alignment()).toInt());
+    style()->drawItemText(&painter, contentsRect(), align,
+                          palette(), isEnabled(), drawn, foregroundRole());
 }
 
 void ClickLabel::mousePressEvent(QMouseEvent* event)
