@@ -58,8 +58,9 @@ char RunwayConditionCharacter(int KeyAscii)
     return 0;
 }
 
-// A whole SNOWTAM is pasted; a line is typed. The display shows as much of
-// the text's end as its width holds in the small size.
+// A whole SNOWTAM is pasted; a line is typed. The display shows the text's
+// last 18 characters, about what its width holds in the small size (the
+// window leaves out any that still do not fit).
 constexpr TextEntryRule kRunwayConditionEntry{
     .character = RunwayConditionCharacter,
     .typedLimit = 200,
