@@ -17,6 +17,12 @@ FileError CreateFolder(const std::string& path); // one level; an existing folde
 bool FolderMayBeWritten(const std::string& path);
 FileError DeleteFile(const std::string& path);   // a file or a link, never a folder
 
+// The system's text for why `path` cannot be read as a file: a folder, a
+// missing name, no access; opening never waits (a pipe without a writer).
+// When the system finds nothing wrong, its text for an input/output error:
+// the caller asks only after a read failed.
+std::string WhyNotReadableFile(const std::string& path);
+
 // Which file a path names at this moment (its device and file number), to
 // tell whether a name still holds the same file after a step; nothing when
 // the path names none.

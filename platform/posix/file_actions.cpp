@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 
 namespace vex::platform {
 
@@ -43,6 +44,17 @@ FileError DeleteFile(const std::string& path)
     if (::unlink(path.c_str()) == 0)
         return {};
     return FileErrorFromSystem(errno, path);
+}
+
+std::string WhyNotReadableFile(const std::string& path)
+{
+    if (FolderExists(path))
+        return std::strerror(EISDIR);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return std::strerror(errno);
+    ::close(fd);
+    return std::strerror(EIO);
 }
 
 std::optional<FileId> IdentifyFile(const std::string& path)
