@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "../support/temp_folder.h"
@@ -37,7 +38,9 @@ TEST(Utf8Names, EveryServiceAndTheFileSystemLibraryNameTheSameFile)
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(PathFromUtf8(folder)))
         names.push_back(Utf8FromPath(entry.path().filename()));
-    EXPECT_EQ(names, std::vector<std::string>{"Réglages ✈.ini"});
+    // The settings file, and the lock file its writer keeps beside it.
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{".Réglages ✈.ini.lock", "Réglages ✈.ini"}));
 }
 
 } // namespace
