@@ -113,6 +113,11 @@ void MakeWritable(const std::string& path)
         (void)::SetFileAttributesW(wide.c_str(), a & ~locking);
 }
 
+// Files here carry no permission bits: what may be run or read is decided
+// by the file's name and its access list, which a replacement keeps.
+void TakePermissionsOf(const std::string&, const std::string&) {}
+void MakeExecutable(const std::string&) {}
+
 // Renames here are made with MOVEFILE_WRITE_THROUGH and ReplaceFileW, which
 // return only once the folder's entries are on disk: nothing is left to do.
 void SyncFolder(const std::string&) {}
