@@ -31,5 +31,15 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-# Tests and generated tools run through Wine.
-set(CMAKE_CROSSCOMPILING_EMULATOR wine64)
+# pkg-config reads only the Windows prefix's .pc files (their paths are
+# absolute already).
+if(VEX_WINDOWS_SDK)
+  set(ENV{PKG_CONFIG_LIBDIR} ${VEX_WINDOWS_SDK}/lib/pkgconfig)
+  set(ENV{PKG_CONFIG_PATH} "")
+  set(ENV{PKG_CONFIG_SYSROOT_DIR} "")
+endif()
+
+# Tests and generated tools run through Wine: Debian's wine64 package keeps
+# its loader out of PATH, the wine package adds a wrapper there.
+find_program(VEX_WINE NAMES wine64 wine PATHS /usr/lib/wine NO_CMAKE_FIND_ROOT_PATH)
+set(CMAKE_CROSSCOMPILING_EMULATOR ${VEX_WINE})
