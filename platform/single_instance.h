@@ -1,14 +1,16 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 namespace vex::platform {
 
 // One running copy of a program per user: a lock held for the life of the
-// process on a file in the user's runtime folder ($XDG_RUNTIME_DIR, else the
-// temporary folder with the user id in the file name). The system drops the
-// lock when the process ends in any way, so a crashed copy never leaves it
-// stuck; the descriptor is close-on-exec, so programs started meanwhile do
-// not inherit it.
+// process. On POSIX a lock on a file in the user's runtime folder
+// ($XDG_RUNTIME_DIR, else the temporary folder with the user id in the file
+// name); on Windows a named mutex in the session's namespace whose name
+// holds the user's security id. The system drops the lock when the process
+// ends in any way, so a crashed copy never leaves it stuck; it is not
+// inherited, so programs started meanwhile do not hold it.
 class SingleInstance {
 public:
     enum class State {
@@ -23,11 +25,12 @@ public:
     SingleInstance& operator=(const SingleInstance&) = delete;
 
     State state() const { return state_; }
-    // The lock file used (for messages and tests).
+    // The lock file, or the mutex's name, used (for messages and tests).
     const std::string& path() const { return path_; }
 
 private:
-    int fd_ = -1;
+    // A descriptor, or a handle where the system gives those; -1: none.
+    std::intptr_t handle_ = -1;
     State state_ = State::Unavailable;
     std::string path_;
 };

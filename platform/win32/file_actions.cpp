@@ -1,0 +1,91 @@
+#include "file_actions.h"
+
+#include "wide_text.h"
+
+#include <windows.h>
+// windows.h names DeleteFileW "DeleteFile"; the suite's own DeleteFile is meant here.
+#undef DeleteFile
+
+namespace vex::platform {
+
+using win32::Wide;
+
+namespace {
+
+DWORD Attributes(const std::string& path) { return ::GetFileAttributesW(Wide(path).c_str()); }
+
+} // namespace
+
+bool FileExists(const std::string& path)
+{
+    const DWORD a = Attributes(path);
+    return a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY) == 0;
+}
+
+bool FolderExists(const std::string& path)
+{
+    const DWORD a = Attributes(path);
+    return a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+FileError CreateFolder(const std::string& path)
+{
+    if (::CreateDirectoryW(Wide(path).c_str(), nullptr))
+        return {};
+    const DWORD err = ::GetLastError();
+    if (err == ERROR_ALREADY_EXISTS && FolderExists(path))
+        return {};
+    return FileErrorFromSystem(static_cast<int>(err), path);
+}
+
+FileError DeleteFile(const std::string& path)
+{
+    const DWORD a = Attributes(path);
+    if (a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY) != 0)
+        return FileErrorNumber(kErrPathFileAccess);
+    if (::DeleteFileW(Wide(path).c_str()))
+        return {};
+    return FileErrorFromSystem(static_cast<int>(::GetLastError()), path);
+}
+
+std::optional<FileId> IdentifyFile(const std::string& path)
+{
+    const HANDLE h = ::CreateFileW(Wide(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                   nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (h == INVALID_HANDLE_VALUE)
+        return std::nullopt;
+    BY_HANDLE_FILE_INFORMATION info{};
+    const bool ok = ::GetFileInformationByHandle(h, &info) != 0;
+    ::CloseHandle(h);
+    if (!ok)
+        return std::nullopt;
+    return FileId{info.dwVolumeSerialNumber,
+                  (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow};
+}
+
+void MakeWritable(const std::string& path)
+{
+    const std::wstring wide = Wide(path);
+    const DWORD a = ::GetFileAttributesW(wide.c_str());
+    if (a == INVALID_FILE_ATTRIBUTES || (a & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) != 0)
+        return;
+    const DWORD locking = FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
+    if ((a & locking) != 0)
+        (void)::SetFileAttributesW(wide.c_str(), a & ~locking);
+}
+
+// Renames here are made with MOVEFILE_WRITE_THROUGH and ReplaceFileW, which
+// return only once the folder's entries are on disk: nothing is left to do.
+void SyncFolder(const std::string&) {}
+
+// Files written through NewFile and the copies are flushed one by one as they
+// are finished (a volume flush needs administrator rights here), so the file
+// system holds everything already; only a missing path is an error.
+FileError SyncFileSystem(const std::string& path)
+{
+    if (Attributes(path) == INVALID_FILE_ATTRIBUTES)
+        return FileErrorFromSystem(static_cast<int>(::GetLastError()), path);
+    return {};
+}
+
+} // namespace vex::platform
