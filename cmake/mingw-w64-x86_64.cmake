@@ -31,6 +31,13 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
+# A cross-built Qt runs its code generators (moc, rcc, uic) from the build
+# machine's Qt of the same version: Debian's, under /usr.
+if(NOT QT_HOST_PATH)
+  set(QT_HOST_PATH /usr CACHE PATH "Prefix of the build machine's Qt")
+  set(QT_HOST_PATH_CMAKE_DIR /usr/lib/x86_64-linux-gnu/cmake CACHE PATH "CMake packages of the build machine's Qt")
+endif()
+
 # pkg-config reads only the Windows prefix's .pc files (their paths are
 # absolute already).
 if(VEX_WINDOWS_SDK)
