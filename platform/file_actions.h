@@ -12,6 +12,9 @@ namespace vex::platform {
 bool FileExists(const std::string& path);   // a file (not a folder); links followed
 bool FolderExists(const std::string& path); // a folder; links followed
 FileError CreateFolder(const std::string& path); // one level; an existing folder is fine
+// An existing folder in which this process may create and remove files (as
+// the system's access rules decide, not only the folder's own marks).
+bool FolderMayBeWritten(const std::string& path);
 FileError DeleteFile(const std::string& path);   // a file or a link, never a folder
 
 // Which file a path names at this moment (its device and file number), to
@@ -23,6 +26,11 @@ struct FileId {
     bool operator==(const FileId&) const = default;
 };
 std::optional<FileId> IdentifyFile(const std::string& path);
+
+// Whether the system marks the file as one a folder listing leaves out: the
+// hidden or system attribute where files carry them (on POSIX a leading dot
+// is the only mark, and the name shows it).
+bool IsHiddenOrSystemFile(const std::string& path);
 
 // Lets the owner write the file (read-only, hidden and system attributes
 // have no other counterpart here). Errors are ignored; links are left alone.

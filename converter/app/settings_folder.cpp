@@ -1,11 +1,9 @@
 #include "settings_folder.h"
 
+#include "file_actions.h"
 #include "new_file.h"
+#include "user_settings_folder.h"
 
-#include <pwd.h>
-#include <unistd.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -25,15 +23,6 @@ const char* const kSettingsName = "vexAEROMATE.ini";
 #define VEX_DELIVERED_SETTINGS_DIR "../share/vexAEROMATE"
 #endif
 
-std::string HomeFolder()
-{
-    if (const char* home = std::getenv("HOME"); home && *home)
-        return home;
-    if (const passwd* user = ::getpwuid(::getuid()); user && user->pw_dir)
-        return user->pw_dir;
-    return {};
-}
-
 } // namespace
 
 SettingsFolder ChooseSettingsFolder(const SettingsFacts& facts)
@@ -42,18 +31,12 @@ SettingsFolder ChooseSettingsFolder(const SettingsFacts& facts)
         return {facts.folderOption, false};
     if (facts.programTechWritable)
         return {facts.programFolder, false};
-    // Only an absolute XDG_CONFIG_HOME counts; a relative one is ignored.
-    const fs::path config =
-        !facts.xdgConfigHome.empty() && facts.xdgConfigHome.front() == '/' ? fs::path(facts.xdgConfigHome)
-                                                                            : fs::path(facts.home) / ".config";
-    return {(config / "vexAEROMATE").lexically_normal().string(), true};
+    return {(fs::path(facts.userSettings) / "vexAEROMATE").lexically_normal().string(), true};
 }
 
 bool TechWritable(const std::string& folder)
 {
-    const std::string tech = (fs::path(folder) / "Tech").string();
-    std::error_code ec;
-    return fs::is_directory(tech, ec) && ::access(tech.c_str(), W_OK | X_OK) == 0;
+    return platform::FolderMayBeWritten((fs::path(folder) / "Tech").string());
 }
 
 SettingsFacts GatherSettingsFacts(const std::string& folderOption, const std::string& programFolder)
@@ -62,9 +45,7 @@ SettingsFacts GatherSettingsFacts(const std::string& folderOption, const std::st
     facts.folderOption = folderOption;
     facts.programFolder = programFolder;
     facts.programTechWritable = folderOption.empty() && TechWritable(programFolder);
-    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"))
-        facts.xdgConfigHome = xdg;
-    facts.home = HomeFolder();
+    facts.userSettings = platform::UserSettingsFolder();
     return facts;
 }
 

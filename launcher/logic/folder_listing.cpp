@@ -1,6 +1,7 @@
 #include "folder_listing.h"
 
 #include "case_insensitive_path.h"
+#include "file_actions.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -59,7 +60,8 @@ std::vector<std::string> ListFolder(const std::string& folder, std::string_view 
         if (name.empty() || name[0] == '.')
             continue;
         std::error_code typeEc;
-        if (!it->is_regular_file(typeEc) || it->is_symlink(typeEc))
+        if (!it->is_regular_file(typeEc) || it->is_symlink(typeEc) ||
+            platform::IsHiddenOrSystemFile(it->path().string()))
             continue;
         if (MatchesPattern(name, pattern))
             names.push_back(std::move(name));

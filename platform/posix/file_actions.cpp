@@ -30,6 +30,11 @@ FileError CreateFolder(const std::string& path)
     return FileErrorFromSystem(err, path);
 }
 
+bool FolderMayBeWritten(const std::string& path)
+{
+    return FolderExists(path) && ::access(path.c_str(), W_OK | X_OK) == 0;
+}
+
 FileError DeleteFile(const std::string& path)
 {
     struct stat st{};
@@ -47,6 +52,8 @@ std::optional<FileId> IdentifyFile(const std::string& path)
         return std::nullopt;
     return FileId{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
 }
+
+bool IsHiddenOrSystemFile(const std::string&) { return false; }
 
 void MakeWritable(const std::string& path)
 {

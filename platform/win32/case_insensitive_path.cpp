@@ -31,18 +31,33 @@ std::size_t RootLength(const std::string& path)
 }
 
 // The name of the entry `name` of `folder` as the file system spells it;
-// empty when there is none.
+// empty when there is none. The folder is read whole: a search for the one
+// name answers with the name as asked on some file systems, not as stored.
+// Names are compared as the file system compares them (the system's own
+// case folding, not only ASCII's).
 std::string SpellingOnDisk(const std::string& folder, const std::string& name)
 {
-    // A wildcard would find other names; such a name cannot exist here.
-    if (name.find_first_of("*?") != std::string::npos)
+    const std::wstring wanted = win32::Wide(name);
+    if (wanted.empty())
         return {};
     WIN32_FIND_DATAW found{};
-    const HANDLE search = ::FindFirstFileW(win32::Wide(folder + name).c_str(), &found);
+    const HANDLE search = ::FindFirstFileW(win32::Wide(folder + "*").c_str(), &found);
     if (search == INVALID_HANDLE_VALUE)
         return {};
+    std::wstring spelling;
+    do {
+        const int length = static_cast<int>(::wcslen(found.cFileName));
+        if (::CompareStringOrdinal(found.cFileName, length, wanted.c_str(), static_cast<int>(wanted.size()), FALSE) ==
+            CSTR_EQUAL) {
+            spelling = found.cFileName;
+            break;
+        }
+        if (spelling.empty() && ::CompareStringOrdinal(found.cFileName, length, wanted.c_str(),
+                                                       static_cast<int>(wanted.size()), TRUE) == CSTR_EQUAL)
+            spelling = found.cFileName;
+    } while (::FindNextFileW(search, &found));
     ::FindClose(search);
-    return win32::Utf8(found.cFileName);
+    return win32::Utf8(spelling);
 }
 
 } // namespace

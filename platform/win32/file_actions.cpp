@@ -38,6 +38,27 @@ FileError CreateFolder(const std::string& path)
     return FileErrorFromSystem(static_cast<int>(err), path);
 }
 
+// Access lists decide here, and only the system evaluates them right: a
+// hidden file is created in the folder and removed again as it is closed.
+bool FolderMayBeWritten(const std::string& path)
+{
+    if (!FolderExists(path))
+        return false;
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        const std::wstring probe = Wide(path + "/.vexprobe-" + std::to_string(::GetCurrentProcessId()) + "-" +
+                                        std::to_string(::GetTickCount64()) + std::to_string(attempt));
+        const HANDLE h = ::CreateFileW(probe.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                       FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+        if (h != INVALID_HANDLE_VALUE) {
+            ::CloseHandle(h);
+            return true;
+        }
+        if (::GetLastError() != ERROR_FILE_EXISTS)
+            return false;
+    }
+    return false;
+}
+
 FileError DeleteFile(const std::string& path)
 {
     const DWORD a = Attributes(path);
@@ -61,6 +82,12 @@ std::optional<FileId> IdentifyFile(const std::string& path)
         return std::nullopt;
     return FileId{info.dwVolumeSerialNumber,
                   (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow};
+}
+
+bool IsHiddenOrSystemFile(const std::string& path)
+{
+    const DWORD a = Attributes(path);
+    return a != INVALID_FILE_ATTRIBUTES && (a & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM)) != 0;
 }
 
 void MakeWritable(const std::string& path)

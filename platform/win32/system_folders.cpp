@@ -12,17 +12,26 @@ namespace vex::platform {
 
 namespace {
 
-// The known folder of each CSIDL that names one; the virtual folders (the
-// Control Panel, the Recycle Bin, ...) are listed too and have no path.
+// Virtual folders (the Control Panel, the Recycle Bin, ...) are shell
+// namespaces, not folders: they have no path (some shells answer with a
+// "::{GUID}" pseudo path, which no file call takes).
+bool IsVirtual(int csidl)
+{
+    switch (csidl) {
+    case 1: case 3: case 4: case 10: case 17: case 18: case 49: case 61: return true;
+    default: return false;
+    }
+}
+
+// The known folder of each CSIDL that names a folder of the file system.
 const KNOWNFOLDERID* KnownFolder(int csidl)
 {
+    if (IsVirtual(csidl))
+        return nullptr;
     switch (csidl) {
     case 0: // Desktop (virtual): its file-system folder is the user's desktop
     case 16: return &FOLDERID_Desktop;
-    case 1: return &FOLDERID_InternetFolder;
     case 2: return &FOLDERID_Programs;
-    case 3: return &FOLDERID_ControlPanelFolder;
-    case 4: return &FOLDERID_PrintersFolder;
     case 5:
     case 12: return &FOLDERID_Documents;
     case 6:
@@ -31,12 +40,9 @@ const KNOWNFOLDERID* KnownFolder(int csidl)
     case 29: return &FOLDERID_Startup;
     case 8: return &FOLDERID_Recent;
     case 9: return &FOLDERID_SendTo;
-    case 10: return &FOLDERID_RecycleBinFolder;
     case 11: return &FOLDERID_StartMenu;
     case 13: return &FOLDERID_Music;
     case 14: return &FOLDERID_Videos;
-    case 17: return &FOLDERID_ComputerFolder;
-    case 18: return &FOLDERID_NetworkFolder;
     case 19: return &FOLDERID_NetHood;
     case 20: return &FOLDERID_Fonts;
     case 21: return &FOLDERID_Templates;
@@ -65,7 +71,6 @@ const KNOWNFOLDERID* KnownFolder(int csidl)
     case 46: return &FOLDERID_PublicDocuments;
     case 47: return &FOLDERID_CommonAdminTools;
     case 48: return &FOLDERID_AdminTools;
-    case 49: return &FOLDERID_ConnectionsFolder;
     case 53: return &FOLDERID_PublicMusic;
     case 54: return &FOLDERID_PublicPictures;
     case 55: return &FOLDERID_PublicVideos;

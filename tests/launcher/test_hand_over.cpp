@@ -1,4 +1,5 @@
 #include "hand_over.h"
+#include "process_start.h"
 
 #include <gtest/gtest.h>
 
@@ -55,7 +56,10 @@ TEST(HandOver, ProgramThatCannotStartIsReported)
     vex::test::RecordingUi ui;
     const LauncherState state = State("/nonexistent/suite", {"x"}, false);
     EXPECT_FALSE(HandOver(state, ui, "/nonexistent/bin"));
-    EXPECT_EQ(ui.lines, (std::vector<std::string>{"message critical | vexFLIGHTBOOK | No such file or directory"}));
+    // The system's own reason, as the start reports it.
+    const std::string reason = vex::platform::StartDetached(ChooseNextProgram(state, "/nonexistent/bin").path, {}).error;
+    ASSERT_FALSE(reason.empty());
+    EXPECT_EQ(ui.lines, (std::vector<std::string>{"message critical | vexFLIGHTBOOK | " + reason}));
 }
 
 } // namespace

@@ -94,7 +94,7 @@ inline std::map<std::string, std::string> FileTree(const std::filesystem::path& 
 {
     std::map<std::string, std::string> tree;
     for (auto it = std::filesystem::recursive_directory_iterator(root); it != std::filesystem::recursive_directory_iterator(); ++it) {
-        const auto rel = std::filesystem::relative(it->path(), root).string();
+        const auto rel = std::filesystem::relative(it->path(), root).generic_string();
         if (it->is_symlink())
             tree[rel] = "-> " + std::filesystem::read_symlink(it->path()).string();
         else if (it->is_regular_file())
