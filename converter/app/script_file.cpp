@@ -1,29 +1,11 @@
 #include "script_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "file_open_reason.h"
 
 #include <cerrno>
 #include <cstring>
 
 namespace vex {
-
-namespace {
-
-// Why `path` cannot be opened for reading, asked of the system itself: a
-// stream does not promise to leave the reason in errno. Non-blocking, so a
-// named pipe without a writer does not hold the program.
-std::string OpenFailure(const std::string& path)
-{
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return std::strerror(errno);
-    ::close(fd);
-    return std::strerror(EIO);
-}
-
-} // namespace
 
 std::string OpenScriptFile(const std::string& path, std::ifstream& in)
 {
@@ -31,10 +13,9 @@ std::string OpenScriptFile(const std::string& path, std::ifstream& in)
     // a second time without losing what its writer sent.
     in.open(path, std::ios::binary);
     if (!in)
-        return OpenFailure(path);
+        return platform::OpenForReadingFailure(path);
     // A stream opens a folder without complaint and then reads nothing.
-    struct stat info {};
-    if (::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
+    if (platform::IsFolder(path)) {
         in.close();
         return std::strerror(EISDIR);
     }
