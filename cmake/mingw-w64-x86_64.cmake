@@ -38,6 +38,9 @@ if(NOT QT_HOST_PATH)
   set(QT_HOST_PATH_CMAKE_DIR /usr/lib/x86_64-linux-gnu/cmake CACHE PATH "CMake packages of the build machine's Qt")
 endif()
 
+# Debian's rcc compresses with zstd, which the Windows Qt is built without.
+set(CMAKE_AUTORCC_OPTIONS --no-zstd)
+
 # pkg-config reads only the Windows prefix's .pc files (their paths are
 # absolute already).
 if(VEX_WINDOWS_SDK)
