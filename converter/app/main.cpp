@@ -55,11 +55,11 @@ int main(int argc, char** argv)
     const std::string programFolder = vex::platform::ProgramFolder();
     const vex::SettingsFolder settings =
         vex::ChooseSettingsFolder(vex::GatherSettingsFacts(options.folder, programFolder));
+    std::string settingsProblem;
     if (settings.perUser) {
-        const std::string problem =
-            vex::PreparePerUserFolder(settings.folder, vex::DeliveredSettingsFile(programFolder));
-        if (!problem.empty())
-            std::cerr << "vexAEROMATE: " << problem << "\n";
+        settingsProblem = vex::PreparePerUserFolder(settings.folder, vex::DeliveredSettingsFile(programFolder));
+        if (!settingsProblem.empty())
+            std::cerr << "vexAEROMATE: " << settingsProblem << "\n";
     }
     const vex::Regional regional = vex::RegionalSettings(options.locale, std::cerr);
 
@@ -72,5 +72,6 @@ int main(int argc, char** argv)
     // Qt must not see our own options.
     char* qtArgs[] = {argv[0], nullptr};
     int qtArgc = 1;
-    return vex::RunWindow(qtArgc, qtArgs, regional, settings.folder);
+    // A window user does not read standard error: the window shows the problem too.
+    return vex::RunWindow(qtArgc, qtArgs, regional, settings.folder, settingsProblem);
 }

@@ -1,9 +1,7 @@
 #include "script_file.h"
 
-#include "file_open_reason.h"
-
-#include <cerrno>
-#include <cstring>
+#include "file_actions.h"
+#include "utf8_path.h"
 
 namespace vex {
 
@@ -11,13 +9,13 @@ std::string OpenScriptFile(const std::string& path, std::ifstream& in)
 {
     // The file is opened once only: a pipe (bash's <(...)) cannot be opened
     // a second time without losing what its writer sent.
-    in.open(path, std::ios::binary);
+    in.open(platform::PathFromUtf8(path), std::ios::binary);
     if (!in)
-        return platform::OpenForReadingFailure(path);
+        return platform::WhyNotReadableFile(path);
     // A stream opens a folder without complaint and then reads nothing.
-    if (platform::IsFolder(path)) {
+    if (platform::FolderExists(path)) {
         in.close();
-        return std::strerror(EISDIR);
+        return platform::WhyNotReadableFile(path);
     }
     return {};
 }

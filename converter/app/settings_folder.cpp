@@ -1,8 +1,11 @@
 #include "settings_folder.h"
 
+#include "atomic_file.h"
 #include "file_actions.h"
-#include "new_file.h"
+#include "file_lock.h"
+#include "private_profile.h"
 #include "user_settings_folder.h"
+#include "utf8_path.h"
 
 #include <filesystem>
 #include <fstream>
@@ -31,12 +34,12 @@ SettingsFolder ChooseSettingsFolder(const SettingsFacts& facts)
         return {facts.folderOption, false};
     if (facts.programTechWritable)
         return {facts.programFolder, false};
-    return {(fs::path(facts.userSettings) / "vexAEROMATE").lexically_normal().string(), true};
+    return {platform::Utf8FromPath((platform::PathFromUtf8(facts.userSettings) / "vexAEROMATE").lexically_normal()), true};
 }
 
 bool TechWritable(const std::string& folder)
 {
-    return platform::FolderMayBeWritten((fs::path(folder) / "Tech").string());
+    return platform::FolderMayBeWritten(platform::Utf8FromPath(platform::PathFromUtf8(folder) / "Tech"));
 }
 
 SettingsFacts GatherSettingsFacts(const std::string& folderOption, const std::string& programFolder)
@@ -51,41 +54,42 @@ SettingsFacts GatherSettingsFacts(const std::string& folderOption, const std::st
 
 std::string PreparePerUserFolder(const std::string& folder, const std::string& deliveredIni)
 {
-    const fs::path tech = fs::path(folder) / "Tech";
+    const fs::path tech = platform::PathFromUtf8(folder) / "Tech";
     std::error_code ec;
     fs::create_directories(tech, ec);
     if (ec)
-        return "cannot create " + tech.string() + ": " + ec.message();
+        return "cannot create " + platform::Utf8FromPath(tech) + ": " + ec.message();
     const fs::path ini = tech / kSettingsName;
     // Anything at that name, even a link to nowhere, is the user's.
     if (fs::exists(fs::symlink_status(ini, ec)))
         return {};
-    std::ifstream in(deliveredIni, std::ios::binary);
+    std::ifstream in(platform::PathFromUtf8(deliveredIni), std::ios::binary);
     if (!in)
         return "cannot read the delivered settings file " + deliveredIni;
     const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     if (in.bad())
         return "cannot read the delivered settings file " + deliveredIni;
-    // Created only when the name is free, and removed again if not written
-    // whole, so the user's file is never replaced nor left half-written.
-    platform::NewFile copy;
-    if (const platform::FileError error = copy.Create(ini.string())) {
-        // Another start that made the copy at the same moment is as good.
-        if (fs::exists(fs::symlink_status(ini, ec)))
-            return {};
-        return "cannot write " + ini.string() + ": " + error.description;
+    // The copy appears whole under its name or not at all, and never
+    // replaces a file there: a kill during the copy leaves no empty file
+    // that would then count as the user's. Other writers of the file wait,
+    // and the temporary file of a killed copy is removed meanwhile.
+    platform::FileWriteLock lock(platform::Utf8FromPath(ini));
+    platform::FileError error = lock.Acquire(platform::kProfileLockWait);
+    if (!error) {
+        platform::RemoveWriteLeftovers(platform::Utf8FromPath(ini));
+        error = platform::CreateFileAtomically(platform::Utf8FromPath(ini), text);
     }
-    platform::FileError error = copy.Write(text.data(), text.size());
-    if (!error)
-        error = copy.Finish();
+    // Another start that made the copy at the same moment is as good.
+    if (error && fs::exists(fs::symlink_status(ini, ec)))
+        return {};
     if (error)
-        return "cannot write " + ini.string() + ": " + error.description;
+        return "cannot write " + platform::Utf8FromPath(ini) + ": " + error.description;
     return {};
 }
 
 std::string DeliveredSettingsFile(const std::string& programFolder)
 {
-    return (fs::path(programFolder) / VEX_DELIVERED_SETTINGS_DIR / kSettingsName).lexically_normal().string();
+    return platform::Utf8FromPath((platform::PathFromUtf8(programFolder) / VEX_DELIVERED_SETTINGS_DIR / kSettingsName).lexically_normal());
 }
 
 } // namespace vex

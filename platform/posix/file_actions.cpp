@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 
 namespace vex::platform {
 
@@ -45,6 +46,17 @@ FileError DeleteFile(const std::string& path)
     return FileErrorFromSystem(errno, path);
 }
 
+std::string WhyNotReadableFile(const std::string& path)
+{
+    if (FolderExists(path))
+        return std::strerror(EISDIR);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return std::strerror(errno);
+    ::close(fd);
+    return std::strerror(EIO);
+}
+
 std::optional<FileId> IdentifyFile(const std::string& path)
 {
     struct stat st{};
@@ -62,6 +74,28 @@ void MakeWritable(const std::string& path)
         return;
     if ((st.st_mode & S_IWUSR) == 0)
         (void)::chmod(path.c_str(), (st.st_mode & 07777) | S_IWUSR);
+}
+
+void TakePermissionsOf(const std::string& file, const std::string& replaced)
+{
+    struct stat model{};
+    struct stat st{};
+    if (::lstat(replaced.c_str(), &model) != 0 || !S_ISREG(model.st_mode) || ::lstat(file.c_str(), &st) != 0 ||
+        !S_ISREG(st.st_mode))
+        return;
+    if ((st.st_mode & 07777) != (model.st_mode & 0777))
+        (void)::chmod(file.c_str(), model.st_mode & 0777);
+}
+
+void MakeExecutable(const std::string& path)
+{
+    struct stat st{};
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        return;
+    const mode_t readable = st.st_mode & (S_IRUSR | S_IRGRP | S_IROTH);
+    const mode_t wanted = (st.st_mode & 07777) | (readable >> 2);
+    if (wanted != (st.st_mode & 07777))
+        (void)::chmod(path.c_str(), wanted);
 }
 
 void SyncFolder(const std::string& path)

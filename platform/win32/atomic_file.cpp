@@ -79,52 +79,100 @@ bool WriteAll(HANDLE h, const std::string& bytes)
     return true;
 }
 
-} // namespace
+FileError LastError(const std::string& path) { return FileErrorFromSystem(static_cast<int>(::GetLastError()), path); }
 
-bool ReplaceFileAtomically(const std::string& path, const std::string& bytes)
+// Whether the file at `path` may be replaced (`replacing`) or created.
+FileError Examine(const std::string& path, bool& replacing)
 {
-    const std::wstring target = Wide(path);
-    const DWORD attributes = ::GetFileAttributesW(target.c_str());
-    const bool replacing = attributes != INVALID_FILE_ATTRIBUTES;
-    if (replacing) {
-        // A link is never written through here: where it leads is not this
-        // file's folder to decide.
-        if ((attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DEVICE)) != 0 ||
-            !MayWriteFile(target, attributes))
-            return false;
-    } else if (::GetLastError() != ERROR_FILE_NOT_FOUND) {
-        return false;
-    }
+    const DWORD attributes = ::GetFileAttributesW(Wide(path).c_str());
+    replacing = attributes != INVALID_FILE_ATTRIBUTES;
+    if (!replacing)
+        return ::GetLastError() == ERROR_FILE_NOT_FOUND ? FileError{} : LastError(path);
+    // A link is never written through here: where it leads is not this
+    // file's folder to decide.
+    if ((attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DEVICE)) != 0 ||
+        !MayWriteFile(Wide(path), attributes))
+        return FileErrorNumber(kErrPermissionDenied);
+    return {};
+}
 
-    const std::string folder = ParentFolder(path);
+// The bytes in a fresh hidden file beside `path`, on disk; its name in `temp`.
+FileError WriteTemporary(const std::string& path, const std::string& bytes, std::wstring& temp)
+{
     const std::string prefix = "." + LeafName(path) + ".";
-    RemoveLeftovers(folder, prefix);
-    std::wstring temp;
     HANDLE h = INVALID_HANDLE_VALUE;
     for (int attempt = 0; attempt < 16 && h == INVALID_HANDLE_VALUE; ++attempt) {
-        temp = Wide(JoinPath(folder, prefix + RandomSuffix()));
+        temp = Wide(JoinPath(ParentFolder(path), prefix + RandomSuffix()));
         h = ::CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                           FILE_ATTRIBUTE_NORMAL | FILE_FLAG_WRITE_THROUGH, nullptr);
         if (h == INVALID_HANDLE_VALUE && ::GetLastError() != ERROR_FILE_EXISTS)
-            return false;
+            return LastError(path);
     }
     if (h == INVALID_HANDLE_VALUE)
-        return false;
-    bool ok = WriteAll(h, bytes) && ::FlushFileBuffers(h);
-    ok = ::CloseHandle(h) && ok;
-    if (ok) {
-        // ReplaceFileW keeps the old file's attributes, access rights and
-        // creation time, as the new content's file takes its place in one
-        // step; a new file is renamed into place, written through.
-        ok = replacing ? ::ReplaceFileW(target.c_str(), temp.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS,
-                                        nullptr, nullptr) != 0
-                       : ::MoveFileExW(temp.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH) != 0;
-    }
-    if (!ok) {
+        return FileErrorNumber(kErrPathFileAccess);
+    DWORD error = WriteAll(h, bytes) && ::FlushFileBuffers(h) ? ERROR_SUCCESS : ::GetLastError();
+    if (!::CloseHandle(h) && error == ERROR_SUCCESS)
+        error = ::GetLastError();
+    if (error != ERROR_SUCCESS) {
         (void)::DeleteFileW(temp.c_str());
-        return false;
+        return FileErrorFromSystem(static_cast<int>(error), path);
     }
-    return true;
+    return {};
+}
+
+} // namespace
+
+FileError CheckReplaceable(const std::string& path, std::string* written)
+{
+    bool replacing = false;
+    if (FileError e = Examine(path, replacing))
+        return e;
+    if (written)
+        *written = path;
+    return {};
+}
+
+FileError ReplaceFileAtomically(const std::string& path, const std::string& bytes)
+{
+    bool replacing = false;
+    if (FileError e = Examine(path, replacing))
+        return e;
+    std::wstring temp;
+    if (FileError e = WriteTemporary(path, bytes, temp))
+        return e;
+    // ReplaceFileW keeps the old file's attributes, access rights and
+    // creation time, as the new content's file takes its place in one step;
+    // a new file is renamed into place, written through.
+    const std::wstring target = Wide(path);
+    const bool ok = replacing ? ::ReplaceFileW(target.c_str(), temp.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS,
+                                               nullptr, nullptr) != 0
+                              : ::MoveFileExW(temp.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH) != 0;
+    if (!ok) {
+        const FileError error = LastError(path);
+        (void)::DeleteFileW(temp.c_str());
+        return error;
+    }
+    return {};
+}
+
+FileError CreateFileAtomically(const std::string& path, const std::string& bytes)
+{
+    std::wstring temp;
+    if (FileError e = WriteTemporary(path, bytes, temp))
+        return e;
+    // Without MOVEFILE_REPLACE_EXISTING the rename never replaces a file.
+    if (::MoveFileExW(temp.c_str(), Wide(path).c_str(), MOVEFILE_WRITE_THROUGH))
+        return {};
+    const DWORD error = ::GetLastError();
+    (void)::DeleteFileW(temp.c_str());
+    if (error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS)
+        return FileErrorNumber(kErrFileAlreadyExists);
+    return FileErrorFromSystem(static_cast<int>(error), path);
+}
+
+void RemoveWriteLeftovers(const std::string& path)
+{
+    RemoveLeftovers(ParentFolder(path), "." + LeafName(path) + ".");
 }
 
 } // namespace vex::platform

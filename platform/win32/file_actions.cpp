@@ -69,6 +69,18 @@ FileError DeleteFile(const std::string& path)
     return FileErrorFromSystem(static_cast<int>(::GetLastError()), path);
 }
 
+std::string WhyNotReadableFile(const std::string& path)
+{
+    if (FolderExists(path))
+        return win32::ErrorText(ERROR_DIRECTORY);
+    const HANDLE h = ::CreateFileW(Wide(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                   nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE)
+        return win32::ErrorText(::GetLastError());
+    ::CloseHandle(h);
+    return win32::ErrorText(ERROR_READ_FAULT);
+}
+
 std::optional<FileId> IdentifyFile(const std::string& path)
 {
     const HANDLE h = ::CreateFileW(Wide(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
@@ -100,6 +112,11 @@ void MakeWritable(const std::string& path)
     if ((a & locking) != 0)
         (void)::SetFileAttributesW(wide.c_str(), a & ~locking);
 }
+
+// Files here carry no permission bits: what may be run or read is decided
+// by the file's name and its access list, which a replacement keeps.
+void TakePermissionsOf(const std::string&, const std::string&) {}
+void MakeExecutable(const std::string&) {}
 
 // Renames here are made with MOVEFILE_WRITE_THROUGH and ReplaceFileW, which
 // return only once the folder's entries are on disk: nothing is left to do.

@@ -112,7 +112,8 @@ FileError Rename(const std::string& temp, const std::string& target)
 
 } // namespace
 
-FileError CopyFileReplacing(const std::string& source, const std::string& target)
+// There are no permission bits here: `permissions` has nothing to choose.
+FileError CopyFileReplacing(const std::string& source, const std::string& target, Permissions)
 {
     const std::string temp = TemporaryCopyName(target);
     if (FileError e = WriteCopy(source, temp, target))
@@ -143,7 +144,8 @@ CopyBatch::~CopyBatch()
         Remove(Wide(s.temp));
 }
 
-FileError CopyBatch::Stage(const std::string& source, const std::string& target, const std::string& label)
+FileError CopyBatch::Stage(const std::string& source, const std::string& target, const std::string& label,
+                          Permissions)
 {
     // A folder in the target's place would only fail the rename at the
     // commit, long after this file; it fails here, where the caller can

@@ -18,7 +18,8 @@ NewFile::~NewFile()
     }
 }
 
-FileError NewFile::Create(const std::string& path)
+// Files here have no permission bits; `unixPermissions` is not used.
+FileError NewFile::Create(const std::string& path, std::optional<unsigned>)
 {
     if (handle_ != -1)
         return FileErrorNumber(kErrPathFileAccess);

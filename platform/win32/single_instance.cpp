@@ -50,8 +50,11 @@ SingleInstance::SingleInstance(const std::string& programName)
     // Not inheritable (no security attributes asking for it): a program
     // started meanwhile does not keep the mutex alive.
     const HANDLE mutex = ::CreateMutexW(nullptr, FALSE, win32::Wide(path_).c_str());
-    if (mutex == nullptr)
-        return; // a name held by an object of another kind or owner
+    if (mutex == nullptr) {
+        // A name held by an object of another kind or owner.
+        reason_ = win32::ErrorText(::GetLastError());
+        return;
+    }
     if (::GetLastError() == ERROR_ALREADY_EXISTS) {
         ::CloseHandle(mutex);
         state_ = State::HeldByOther;

@@ -25,7 +25,7 @@ TEST(FileAttributes, ReadOnlyFileIsRefusedUntilMadeWritable)
     test::WriteBytes(file, "[S]\r\nk=1\r\n");
     SetAttributes(file, FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM);
 
-    EXPECT_FALSE(ReplaceFileAtomically(file, "new"));
+    EXPECT_EQ(ReplaceFileAtomically(file, "new").number, kErrPermissionDenied);
     EXPECT_EQ(test::ReadBytes(file), "[S]\r\nk=1\r\n");
     EXPECT_EQ(CheckCopy(dir / "missing", file).number, kErrFileNotFound);
     test::WriteBytes(dir / "source.ini", "copy");
@@ -34,7 +34,7 @@ TEST(FileAttributes, ReadOnlyFileIsRefusedUntilMadeWritable)
     MakeWritable(file);
     EXPECT_EQ(Attributes(file) & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM), 0u);
     EXPECT_FALSE(CheckCopy(dir / "source.ini", file));
-    EXPECT_TRUE(ReplaceFileAtomically(file, "new"));
+    EXPECT_FALSE(ReplaceFileAtomically(file, "new"));
     EXPECT_EQ(test::ReadBytes(file), "new");
     EXPECT_FALSE(CopyFileReplacing(dir / "source.ini", file));
     EXPECT_EQ(test::ReadBytes(file), "copy");

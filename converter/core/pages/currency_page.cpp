@@ -1,7 +1,9 @@
 #include "currency_page.h"
 
 #include "currency_code.h"
+#include "download_steps.h"
 #include "factor_pages.h"
+#include "currency_rows.h"
 #include "rate_download.h"
 #include "rate_information.h"
 #include "rate_store.h"
@@ -16,7 +18,7 @@ namespace {
 void LoadCurrencyUnits(PageContext& c, std::array<std::string, kRowCount + 1>& units,
                        std::array<double, kRowCount + 1>& factors)
 {
-    ConverterState& s = c.s;
+    const ConverterState& s = c.s;
     units[8] = ReadSetting(s, "Rates", "myCurrName") + " - " + ReadSetting(s, "Rates", "myCurrCode");
     const std::array<float, 9> rates = LoadRates(c);
     for (int n = 1; n <= kRowCount; ++n)
@@ -30,15 +32,25 @@ void Clear(ConverterState& s)
     ResetPage(s);
 }
 
-void MemoryButton(PageContext& c, int Index)
+// Rows 1 to 7 name the page's currencies; row 8 is captioned when the page
+// is loaded.
+std::array<std::string, kRowCount + 1> CurrencyUnits()
+{
+    std::array<std::string, kRowCount + 1> units{};
+    for (std::size_t i = 0; i < kCurrencyRows.size(); ++i)
+        units[i + 1] = std::string(kCurrencyRows[i].name) + " - " + std::string(kCurrencyRows[i].code);
+    return units;
+}
+
+void MemoryButton(FrameContext& c, int Index)
 {
     switch (Index) {
     case 0: // "Rates"
-        Clear(c.s);
+        Clear(c.frame);
         DownloadRates(c);
         break;
     case 1: // "Set"
-        Clear(c.s);
+        Clear(c.frame);
         SetOwnCurrency(c);
         break;
     case 2: // "i"
@@ -56,20 +68,29 @@ void Convert_Currency(PageContext& c, int& Index)
     ConvertByFactors(c, Index, true);
 }
 
-void SetOwnCurrency(PageContext& c)
+void SetOwnCurrency(FrameContext& c)
 {
-    ConverterState& s = c.s;
+    const ConverterState& s = c.s;
     const auto name = c.dialogs.Input("myCurrency", "Enter the long name for my currency : \r\re.g. Mexican Peso", "");
     if (!name || name->empty())
         return;
-    WriteSetting(s, "Rates", "myCurrName", *name);
     const auto code = c.dialogs.Input("myCurrency", "Enter the official 3-character code for my currency : \r\re.g. MXN", "");
-    if (!code || !IsUsableCurrencyCode(*code)) {
+    // The name is kept even when the code is refused; a usable code is
+    // stored with it in one write, so the file never pairs one converter's
+    // name with another's code.
+    const bool usable = code && IsUsableCurrencyCode(*code);
+    std::vector<platform::ProfileEntry> entries{{"myCurrName", *name}};
+    if (usable)
+        entries.push_back({"myCurrCode", UpperCase(*code)});
+    if (const platform::FileError error = WriteSettings(s, "Rates", entries)) {
+        ReportSaveFailure(c, error);
+        return;
+    }
+    if (!usable) {
         c.dialogs.Message(MsgIcon::Critical, "vexAEROMATE", "Invalid Currency");
         return;
     }
-    s.OwnCurrencyCode = UpperCase(*code);
-    WriteSetting(s, "Rates", "myCurrCode", s.OwnCurrencyCode);
+    c.Own<OwnCurrency>().OwnCurrencyCode = entries.back().value;
     DownloadRates(c);
     LoadUnits(c);
 }
@@ -78,13 +99,17 @@ const PageDefinition& CurrencyPage()
 {
     static const PageDefinition page{
         .title = "Currency",
-        .units = {"", "Australian $ - AUD", "Canadian $ - CAD", "Euro - EUR", "Indian Rupee - INR",
-                  "Japan Yen - JPY", "UK Pound - GBP", "US Dollar - USD", ""},
+        .menuCaption = "Currency",
+        .artwork = "currency",
+        .menuPlace = 18,
         .functionKey = 12,
+        .units = CurrencyUnits(),
         .convert = Convert_Currency,
         .loadUnits = LoadCurrencyUnits,
-        .memoryCaptions = {"Rates", "Set", "i"},
         .memoryButton = MemoryButton,
+        .ownButtons = {{{"Rates", "Download rates", "Download the latest currency rates"},
+                        {"Set", "Set own currency", "Set your own currency"},
+                        {"i", "About the rates", "Where the currency rates come from"}}},
     };
     return page;
 }

@@ -1,9 +1,9 @@
 #include "row_captions.h"
 
 #include "catalogue.h"
-#include "currency_code.h"
 #include "number_format.h"
 #include "number_text.h"
+#include "utf8_text.h"
 #include "wind_solver.h"
 
 #include <cmath>
@@ -63,6 +63,14 @@ void RowCaptions::SideLetter(int n, const char* positive, const char* negative)
         return;
     }
     R(n).value = std::string(v > 0 ? positive : negative) + " " + Formatted(std::fabs(v), pattern_);
+}
+
+void RowCaptions::Fixed(int n, const char* pattern)
+{
+    if (R(n).set)
+        R(n).value = Formatted(V(n), pattern);
+    else
+        R(n).value.clear();
 }
 
 void RenderRows(ConverterState& s, const std::string& digitsPattern)

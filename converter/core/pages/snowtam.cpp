@@ -2,32 +2,15 @@
 // plain-language captions.
 #include "snowtam.h"
 
-#include "currency_code.h"
 #include "number_format.h"
 #include "number_text.h"
+#include "utf8_text.h"
 
 #include <utility>
 
 namespace vex {
 
 namespace {
-
-// The length of the UTF-8 sequence that the byte c starts; 0 for a byte
-// that starts none.
-size_t SequenceLength(unsigned char c)
-{
-    if (c < 0x80)
-        return 1;
-    if (c >= 0xC2 && c <= 0xDF)
-        return 2;
-    if (c >= 0xE0 && c <= 0xEF)
-        return 3;
-    if (c >= 0xF0 && c <= 0xF4)
-        return 4;
-    return 0;
-}
-
-bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
 
 std::string Runway(double rr, const Regional& r)
 {
@@ -131,26 +114,6 @@ std::string Join(const std::vector<std::string_view>& chars, size_t from, size_t
 
 } // namespace
 
-std::vector<std::string_view> SplitCharacters(std::string_view text)
-{
-    std::vector<std::string_view> chars;
-    size_t i = 0;
-    while (i < text.size()) {
-        size_t len = SequenceLength(static_cast<unsigned char>(text[i]));
-        if (len == 0 || i + len > text.size())
-            len = 1;
-        for (size_t k = 1; k < len; ++k) {
-            if (!IsContinuation(static_cast<unsigned char>(text[i + k]))) {
-                len = 1;
-                break;
-            }
-        }
-        chars.push_back(text.substr(i, len));
-        i += len;
-    }
-    return chars;
-}
-
 std::optional<SnowtamTexts> DecodeSnowtam(std::string_view group, const Regional& r)
 {
     const std::vector<std::string_view> chars = SplitCharacters(group);
@@ -170,9 +133,9 @@ double SnowtamFontPt(std::string_view caption)
     return SplitCharacters(caption).size() > 13 ? 9 : 12;
 }
 
-void Snowtam_KeyPress(PageContext& c, int& KeyAscii)
+void Snowtam_KeyPress(FrameContext& c, int& KeyAscii)
 {
-    ConverterState& s = c.s;
+    ConverterState& s = c.frame;
     if (KeyAscii >= '/' && KeyAscii <= '9') {
         if (CharacterCount(s.EntryText) >= 8) {
             KeyAscii = 0;
@@ -191,15 +154,15 @@ void Snowtam_KeyPress(PageContext& c, int& KeyAscii)
 
 void Convert_Snowtam(PageContext& c)
 {
-    ConverterState& s = c.s;
-    ResetPage(s);
+    const ConverterState& s = c.s;
+    ResetPage(c.rows);
     const std::optional<SnowtamTexts> texts = DecodeSnowtam(s.EntryText, s.regional);
     if (!texts) {
         c.PageMessage(MsgIcon::Exclamation, "Snowtam must be 8 digits...");
         return;
     }
     for (int n = 1; n <= kRowCount; ++n) {
-        Row& row = s.rows[static_cast<size_t>(n)];
+        Row& row = c.rows[static_cast<size_t>(n)];
         row.value = (*texts)[static_cast<size_t>(n)];
         row.fontPt = SnowtamFontPt(row.value);
     }
@@ -209,10 +172,14 @@ const PageDefinition& SnowtamPage()
 {
     static const PageDefinition page{
         .title = "Snowtam",
+        .menuCaption = "Snowtam",
+        .artwork = "snowtam",
+        .menuPlace = 14,
+        .functionKey = 11,
         .units = {"", "Runway", "Type of Deposit", "", "Extent of Deposit", "", "Depth of Deposit",
                   "Brake Coefficient", "Braking Action"},
-        .functionKey = 11,
         .entry = EntryKind::Text,
+        .paste = PasteRule::Group,
         .textKey = Snowtam_KeyPress,
         .decode = Convert_Snowtam,
     };

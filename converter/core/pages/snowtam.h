@@ -10,11 +10,6 @@
 
 namespace vex {
 
-// The characters of a text as a person counts them: each UTF-8 sequence is
-// one character, and a byte that starts no valid sequence counts alone, so
-// any text at all splits without loss.
-std::vector<std::string_view> SplitCharacters(std::string_view text);
-
 // The plain-language texts of a runway state group, one per row of the
 // Snowtam page (index 0 and the blank rows 3 and 5 stay empty).
 using SnowtamTexts = std::array<std::string, kRowCount + 1>;
@@ -30,7 +25,7 @@ double SnowtamFontPt(std::string_view caption);
 // The Snowtam page's key rule: "0" to "9" and "/" are appended to the typed
 // group up to eight characters (a ninth is swallowed with a beep),
 // Backspace removes the last one; other keys do nothing.
-void Snowtam_KeyPress(PageContext& c, int& KeyAscii);
+void Snowtam_KeyPress(FrameContext& c, int& KeyAscii);
 
 // Decodes the typed group in EntryText into the rows' captions; a group
 // that is not eight characters is refused with a message.

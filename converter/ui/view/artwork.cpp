@@ -1,5 +1,7 @@
 #include "artwork.h"
 
+#include "catalogue.h"
+
 #include <QPainter>
 #include <QPixmap>
 #include <QString>
@@ -15,34 +17,27 @@ static void InitArtworkResources()
 
 namespace vex {
 
-namespace {
-
-constexpr const char* kPageFiles[18] = {
-    "weight", "fluid", "surface", "speed", "distance", "angle",
-    "temperature", "pressure", "power", "fuel_uplift", "endurance", "fuel_range",
-    "mach_as", "snowtam", "track_time", "wind", "wind_comp", "currency",
-};
-
-QString ArtworkPath(const char* name)
-{
-    return QStringLiteral(":/vex/artwork/%1.svg").arg(QLatin1String(name));
-}
-
-} // namespace
-
 Artwork::Artwork()
 {
     InitArtworkResources();
-    background_.load(ArtworkPath("menu_background"));
-    pointer_.load(ArtworkPath("pointer"));
+    background_.load(Path("menu_background"));
+    heading_.load(Path("menu_heading"));
+    tile_.load(Path("menu_tile"));
+    pointer_.load(Path("pointer"));
+}
+
+QString Artwork::Path(const std::string& name)
+{
+    return QStringLiteral(":/vex/artwork/%1.svg").arg(QString::fromStdString(name));
 }
 
 QSvgRenderer& Artwork::PagePicture(int page)
 {
-    const size_t i = static_cast<size_t>(page >= 1 && page <= 18 ? page - 1 : 0);
-    if (!pages_[i])
-        pages_[i] = std::make_unique<QSvgRenderer>(ArtworkPath(kPageFiles[i]));
-    return *pages_[i];
+    const int shown = page >= 1 && page <= kPageCount ? page : 1;
+    std::unique_ptr<QSvgRenderer>& picture = pages_[static_cast<size_t>(shown)];
+    if (!picture)
+        picture = std::make_unique<QSvgRenderer>(Path(PageCatalogue(shown).artwork));
+    return *picture;
 }
 
 QCursor Artwork::PointerCursor(qreal devicePixelRatio)
@@ -63,7 +58,7 @@ QIcon Artwork::ProgramIcon() const
 {
     // Drawn here at the usual icon sizes: cheaper at start-up than having an
     // icon engine plugin loaded for one SVG.
-    QSvgRenderer picture(ArtworkPath("app"));
+    QSvgRenderer picture(Path("app"));
     QIcon icon;
     for (int side : {16, 32, 64}) {
         QPixmap pixmap(side, side);

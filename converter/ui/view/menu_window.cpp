@@ -12,6 +12,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QPainter>
 #include <QTimer>
 
 namespace vex {
@@ -63,7 +64,7 @@ MenuWindow::MenuWindow(Menu& menu, QWidget* parent)
     setWindowIcon(artwork_.ProgramIcon());
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(288, 383);
+    setFixedSize(PageMenuView::MenuSize());
     setFocusPolicy(Qt::StrongFocus);
 
     DescribeControls(*pageMenu_, page_);
@@ -149,7 +150,7 @@ void MenuWindow::Refresh()
     for (size_t i = 0; i < 3; ++i)
         page_.LabMEM[i]->setText(Text(memory[i]));
     // A page with memory buttons of its own (the currency page) names them so.
-    DescribeMemoryButtons(page_, PageCatalogue(s.PageIndex).memoryButton != nullptr);
+    DescribeMemoryButtons(page_, PageCatalogue(s.PageIndex));
     SetTextColour(page_.LabMEM[0], menu_.MrcAmber() ? kAmber : kButtonWhite);
     SetValueText(page_.LabDEC, Text(menu_.DigitsCaption()));
 
@@ -217,7 +218,16 @@ void MenuWindow::showEvent(QShowEvent* event)
         for (QLabel* label : findChildren<ClickLabel*>())
             label->setCursor(pointer);
         Act([&] { menu_.Form_Activate(); });
+        if (!startProblem_.empty())
+            Act([&] { menu_.ShowStartProblem(startProblem_); });
     });
+}
+
+void MenuWindow::paintEvent(QPaintEvent*)
+{
+    // A menu of more than six lines makes the window taller than the page
+    // area; the strip below the area goes on in the area's last colour.
+    QPainter(this).fillRect(rect(), kLightBlue);
 }
 
 void MenuWindow::closeEvent(QCloseEvent* event)
@@ -347,7 +357,8 @@ void MenuWindow::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
 }
 
-int RunWindow(int argc, char** argv, const Regional& regional, const std::string& folder)
+int RunWindow(int argc, char** argv, const Regional& regional, const std::string& folder,
+              const std::string& startProblem)
 {
     QApplication app(argc, argv);
     MapArialToMetricTwin();
@@ -355,6 +366,7 @@ int RunWindow(int argc, char** argv, const Regional& regional, const std::string
     Menu menu(dialogs, regional, folder);
     MenuWindow window(menu);
     dialogs.SetParent(&window);
+    window.SetStartProblem(startProblem);
     window.show();
     return app.exec();
 }

@@ -23,7 +23,8 @@ namespace vex {
 
 // The converter's window. It draws the control model of Menu and forwards
 // every click and key to Menu, then draws again; the converter's state lives
-// in Menu alone. The window's client area is the 288 x 383 pixel page menu.
+// in Menu alone. The window's client area is the page menu: 288 pixels wide,
+// as high as its lines of buttons need (383 for six).
 // Beyond the mouse, it is driven from the keyboard (focus, Tab, arrows,
 // Space, Home, the clipboard keys) and tells screen readers what changes.
 class MenuWindow : public QWidget {
@@ -37,6 +38,10 @@ public:
     // The small menu that a right click on a row's value opens.
     QMenu& RowMenu() const { return *rowMenu_; }
 
+    // A problem of the start that the person is told of once the window is
+    // activated (after the regional-settings warning).
+    void SetStartProblem(std::string problem) { startProblem_ = std::move(problem); }
+
     // Draws the controls from Menu's model; closes the window when the
     // program has ended.
     void Refresh();
@@ -49,6 +54,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
@@ -86,9 +92,12 @@ private:
     // Whether a page was shown at the last drawing; none before the first.
     std::optional<bool> pageWasShown_;
     bool activated_ = false;
+    std::string startProblem_;
 };
 
 // Opens the converter window and runs the event loop; returns the exit code.
-int RunWindow(int argc, char** argv, const Regional& regional, const std::string& folder);
+// A non-empty `startProblem` is shown in a message box once the window is up.
+int RunWindow(int argc, char** argv, const Regional& regional, const std::string& folder,
+              const std::string& startProblem = {});
 
 } // namespace vex
