@@ -32,7 +32,8 @@ const char* const kUsage =
     "logbook. SUITE FOLDER (default: the application-data folder + /VEX Flightbook)\n"
     "is passed on unchanged to the program it starts.\n"
     "\n"
-    "  --help, --version   as the only argument: this text, the program's version\n"
+    "  -h, --help          as the only argument: this text\n"
+    "  --version           as the only argument: the program's version\n"
     "\n"
     "Environment:\n"
     "  VEX_UNATTENDED=1    no window: messages, beeps, file and step labels and the\n"
@@ -55,7 +56,7 @@ int main(int argc, char* argv[])
     const std::vector<std::string> arguments = vex::platform::ProgramArguments(argc, argv);
     // Any other command line names the suite folder, even one that starts
     // with a dash.
-    if (arguments.size() == 1 && arguments[0] == "--help") {
+    if (arguments.size() == 1 && (arguments[0] == "--help" || arguments[0] == "-h")) {
         std::cout << kUsage;
         return 0;
     }

@@ -59,7 +59,10 @@ TEST(HandOver, ProgramThatCannotStartIsReported)
     // The system's own reason, as the start reports it.
     const std::string reason = vex::platform::StartDetached(ChooseNextProgram(state, "/nonexistent/bin").path, {}).error;
     ASSERT_FALSE(reason.empty());
-    EXPECT_EQ(ui.lines, (std::vector<std::string>{"message critical | vexFLIGHTBOOK | " + reason}));
+    EXPECT_EQ(ui.lines, (std::vector<std::string>{
+                            "message critical | vexFLIGHTBOOK | " + reason + "\r\r"
+                            "/nonexistent/suite/vexapp1.exe\r\rInstall the logbook program in /nonexistent/suite, "
+                            "or start vexFLIGHTBOOK with the suite folder as its argument."}));
 }
 
 } // namespace

@@ -67,6 +67,7 @@ private:
     void ConnectClicks();
     bool ClipboardKey(const QKeyEvent& event);
     bool NavigationKey(const QKeyEvent& event);
+    bool EnterConverts() const;
     void ShowRowMenu(int row, QPoint at);
     void SetValueText(QLabel* label, const QString& text);
     void UpdateFocus();
