@@ -90,6 +90,7 @@ std::string RequestedTerritory(const std::string& name)
             if ((b & 0xC0) == 0x80)
                 continue;
             units += b >= 0xF0 ? 2 : 1;
+            digits = false;
             continue;
         }
         ++units;

@@ -19,7 +19,7 @@ LocaleNameParts SplitLocaleName(const std::string& name, bool (*isScript)(const 
 // The territory a locale name asks for, upper-cased ("DE" of "de_DE.UTF-8",
 // "419" of "es_419"): the last of its "_" or "-" parts before any "." or "@",
 // when that is two letters or three digits; empty when there is none.
-// Characters beyond ASCII count as letters and digits: such a part names no
+// A character beyond ASCII counts as a letter: such a part names no
 // territory that the table knows.
 std::string RequestedTerritory(const std::string& name);
 

@@ -67,6 +67,12 @@ PageMenuView::PageMenuView(Artwork& artwork, QWidget* parent)
 void PageMenuView::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
+    if (!artwork_.DrawMenuImage(p, size()))
+        PaintArtwork(p);
+}
+
+void PageMenuView::PaintArtwork(QPainter& p)
+{
     p.setRenderHint(QPainter::Antialiasing);
     artwork_.MenuBackground().render(&p, QRectF(0, 0, 288, 383));
     for (int page = 1; page <= kPageCount; ++page) {

@@ -2,6 +2,7 @@
 #include "artwork.h"
 #include "click_label.h"
 
+#include <QPainter>
 #include <QRect>
 #include <QWidget>
 
@@ -23,6 +24,11 @@ public:
 
     std::array<ClickLabel*, 19> LabMenu{};  // 1 to 18
     std::array<QLabel*, 13> LabFkey{};      // 1 to 12
+
+    // The menu's artwork drawn from its SVG pictures: the background and each
+    // button's page picture. The build renders the same into images
+    // (menu_artwork_writer), which the menu shows where one fits.
+    void PaintArtwork(QPainter& p);
 
 protected:
     void paintEvent(QPaintEvent*) override;
