@@ -105,7 +105,7 @@ const QImage* Artwork::MenuImage(qreal devicePixelRatio, QSize size)
     std::optional<ArtworkImage>& slot = menuImages_[static_cast<size_t>(ratio - 1)];
     if (!slot) {
         const QResource resource(MenuImagePath(ratio));
-        slot = resource.isValid() && !resource.isCompressed()
+        slot = resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression
                    ? DecodeArtworkImage(resource.data(), resource.size())
                    : ArtworkImage{};
     }

@@ -17,7 +17,7 @@ QString PageButtonToolTip(int page);
 QString RowToolTip();
 
 // Names, tool tips and descriptions of the page menu's buttons and of the
-// page area's fixed controls; set once.
+// page area's fixed controls (once it is built); set once for each.
 void DescribeControls(PageMenuView& menu, PageAreaView& page);
 
 // The memory buttons serve the rate store on the currency page: their names

@@ -32,7 +32,7 @@ public:
     ~MenuWindow() override;
 
     const PageMenuView& PageMenu() const { return *pageMenu_; }
-    const PageAreaView& PageArea() const { return page_; }
+    const PageAreaView& PageArea() const;
     const FocusMark& Mark() const { return *mark_; }
     // The small menu that a right click on a row's value opens.
     QMenu& RowMenu() const { return *rowMenu_; }
@@ -49,6 +49,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
@@ -59,6 +60,9 @@ private:
     template <typename F>
     void Act(F&& action);
     void ConnectClicks();
+    void ConnectPageClicks();
+    void BuildPageArea();
+    void RefreshPageArea();
     bool ClipboardKey(const QKeyEvent& event);
     bool NavigationKey(const QKeyEvent& event);
     void ShowRowMenu(int row, QPoint at);
@@ -86,6 +90,9 @@ private:
     // Whether a page was shown at the last drawing; none before the first.
     std::optional<bool> pageWasShown_;
     bool activated_ = false;
+    bool firstFrameSeen_ = false;
+    // The pointing cursor of the clickable labels, once drawn for the screen.
+    std::optional<QCursor> pointer_;
 };
 
 // Opens the converter window and runs the event loop; returns the exit code.
