@@ -28,6 +28,16 @@ std::optional<FileId> IdentifyFile(const std::string& path);
 // have no other counterpart here). Errors are ignored; links are left alone.
 void MakeWritable(const std::string& path);
 
+// Gives `file` the permission bits of `replaced`, the file it is about to
+// replace (never set-id or sticky bits), so that a program stays
+// executable and a private file private. Nothing changes when `replaced`
+// is no regular file; errors are ignored (the file then keeps its own).
+void TakePermissionsOf(const std::string& file, const std::string& replaced);
+
+// Lets the file be executed wherever it may be read (owner, group,
+// others). Errors are ignored; links are left alone.
+void MakeExecutable(const std::string& path);
+
 // Flushes a folder's entries (renames and new files) to disk.
 void SyncFolder(const std::string& path);
 

@@ -8,14 +8,25 @@
 
 namespace vex::platform {
 
+// The permission bits a copy gets (never set-id or sticky bits; systems
+// without such bits ignore the choice).
+enum class Permissions {
+    OfSource,   // those of the source
+    OfReplaced, // those of the file it replaces, so that a program stays
+                // executable and a private file private; the source's
+                // when there is none
+};
+
 // Copies `source` onto `target`, replacing a file that is there, as the
-// suite's home platform copies: the contents and the permission bits, and
-// the modification time to the nanosecond (newer/older decisions and file
-// stamps rely on it). The copy is written under a hidden temporary name in
-// the target's folder, flushed to disk and then renamed over the target, so
-// an interruption leaves either the old file or the new one, never a part.
-// A symbolic link at `target` is replaced, never written through.
-FileError CopyFileReplacing(const std::string& source, const std::string& target);
+// suite's home platform copies: the contents, the permission bits chosen by
+// `permissions`, and the modification time to the nanosecond (newer/older
+// decisions and file stamps rely on it). The copy is written under a hidden
+// temporary name in the target's folder, flushed to disk and then renamed
+// over the target, so an interruption leaves either the old file or the new
+// one, never a part. A symbolic link at `target` is replaced, never written
+// through (and gives no permission bits).
+FileError CopyFileReplacing(const std::string& source, const std::string& target,
+                            Permissions permissions = Permissions::OfSource);
 
 // Moves `source` to `target` (replacing it), keeping the modification time.
 // A rename where it can be; across file systems a copy as above, then the
@@ -42,7 +53,8 @@ public:
     ~CopyBatch();
 
     // `label` names the copy in a failure reported by Commit.
-    FileError Stage(const std::string& source, const std::string& target, const std::string& label);
+    FileError Stage(const std::string& source, const std::string& target, const std::string& label,
+                    Permissions permissions = Permissions::OfSource);
     // Stops at the first failure; the copies staged after it are dropped.
     Failure Commit();
 

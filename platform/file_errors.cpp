@@ -11,6 +11,7 @@ FileError FileErrorNumber(int number)
     case kErrPathNotFound: return {number, "Path not found"};
     case kErrDiskFull: return {number, "Disk full"};
     case kErrDeviceIo: return {number, "Device I/O error"};
+    case kErrFileAlreadyExists: return {number, "File already exists"};
     default: return {kErrPathFileAccess, "Path/File access error"};
     }
 }

@@ -7,7 +7,7 @@ namespace vex::platform {
 // number and description of the Windows file layer, so that the texts and
 // the "application is locked" handling (number 70) stay the same on every
 // platform. Number 0 means success.
-struct FileError {
+struct [[nodiscard]] FileError {
     int number = 0;
     std::string description;
 
@@ -20,6 +20,7 @@ inline constexpr int kErrPathNotFound = 76;
 inline constexpr int kErrDiskFull = 61;
 inline constexpr int kErrDeviceIo = 57;
 inline constexpr int kErrPathFileAccess = 75;
+inline constexpr int kErrFileAlreadyExists = 58;
 
 // The error for a system error code met while working on `path`. A missing
 // entry is "File not found" when its folder exists and "Path not found"

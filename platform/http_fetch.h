@@ -15,7 +15,7 @@ struct HttpLimits {
     long maxRedirects = 5;
 };
 
-struct HttpResult {
+struct [[nodiscard]] HttpResult {
     enum class Outcome { Ok, Failed, Cancelled };
     Outcome outcome = Outcome::Failed;
     std::string body;   // the whole body when Ok
@@ -25,8 +25,9 @@ struct HttpResult {
 };
 
 // One blocking GET of `url` (http or https only, also after a redirect).
-// Gives the whole body as bytes, or a failure with its reason: no
-// connection, a timeout, an HTTP error status, too many redirects, a body
+// Gives the whole body of a 200 answer (after redirects) as bytes, or a
+// failure with its reason: no connection, a timeout, any other final HTTP
+// status ("The server answered 301."), too many redirects, a body
 // longer than maxBytes, a TLS failure. When `cancel` is given and becomes
 // true, the transfer ends within a few hundredths of a second with the
 // outcome Cancelled.

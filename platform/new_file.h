@@ -2,6 +2,7 @@
 #include "file_errors.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 
 namespace vex::platform {
@@ -18,7 +19,12 @@ public:
     NewFile& operator=(const NewFile&) = delete;
     ~NewFile();
 
-    FileError Create(const std::string& path);
+    // The file gets the folder's default permissions for a new file, or,
+    // with `unixPermissions` (the bits a zip entry made on a Unix system
+    // carries), those bits as far as the default lets them (the user's
+    // file-creation mask applies, as to any new file), never set-id or
+    // sticky bits, and always readable by its owner, who must read it back.
+    FileError Create(const std::string& path, std::optional<unsigned> unixPermissions = std::nullopt);
     FileError Write(const void* data, std::size_t size);
     // Closes the file, which stays, and starts its writing to disk.
     FileError Finish();

@@ -2,6 +2,7 @@
 
 #include "atomic_file.h"
 #include "case_insensitive_path.h"
+#include "file_lock.h"
 #include "regular_file_read.h"
 
 #include <optional>
@@ -230,20 +231,14 @@ std::string ReadPrivateProfileString(const std::string& section, const std::stri
     return FirstCharacters(StripQuotes(Parse(lines[*at.key].text).value), kProfileBufferSize - 1);
 }
 
-bool WritePrivateProfileString(const std::string& section, const std::string& key, const std::string& value,
-                               const std::string& file)
-{
-    if (!IsSafeName(section) || !IsSafeName(key) || HoldsLineBreak(value))
-        return false;
+namespace {
 
-    const RegularFileRead content = ReadProfileFile(file);
-    if (content.outcome == RegularFileRead::Outcome::Refused)
-        return false; // never replace what could not be read whole
-    Text text = SplitLines(content.bytes);
+// Sets one key in the lines of a file read as the reader reads it.
+void SetKey(Text& text, std::string_view section, std::string_view key, const std::string& value)
+{
     std::vector<Line>& lines = text.lines;
     const std::string eol = LineEnding(lines);
-    const Location at = Find(lines, Trim(section), Trim(key));
-
+    const Location at = Find(lines, section, key);
     if (at.key) {
         Line& line = lines[*at.key];
         line.text = std::string(Parse(line.text).name) + "=" + value;
@@ -252,7 +247,7 @@ bool WritePrivateProfileString(const std::string& section, const std::string& ke
         if (last.end.empty())
             last.end = eol;
         lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at.sectionLast + 1),
-                     Line{std::string(Trim(key)) + "=" + value, eol});
+                     Line{std::string(key) + "=" + value, eol});
     } else {
         if (!lines.empty()) {
             if (lines.back().end.empty())
@@ -260,10 +255,49 @@ bool WritePrivateProfileString(const std::string& section, const std::string& ke
             if (!Trim(lines.back().text).empty())
                 lines.push_back({"", eol});
         }
-        lines.push_back({"[" + std::string(Trim(section)) + "]", eol});
-        lines.push_back({std::string(Trim(key)) + "=" + value, eol});
+        lines.push_back({"[" + std::string(section) + "]", eol});
+        lines.push_back({std::string(key) + "=" + value, eol});
     }
+}
+
+} // namespace
+
+FileError WritePrivateProfileStrings(const std::string& section, const std::vector<ProfileEntry>& entries,
+                                     const std::string& file, std::chrono::milliseconds lockWait)
+{
+    if (!IsSafeName(section))
+        return {kErrPathFileAccess, "The text cannot be stored in a settings file."};
+    for (const ProfileEntry& e : entries)
+        if (!IsSafeName(e.key) || HoldsLineBreak(e.value))
+            return {kErrPathFileAccess, "The text cannot be stored in a settings file."};
+
+    // What can be refused as it is now is refused before anything is made.
+    std::string written;
+    if (FileError refused = CheckReplaceable(file, &written))
+        return refused;
+    // The read, the change and the replace form one step for the other
+    // writers of the file: none of them reads before this one has replaced
+    // the file, so no write is lost, and none of their temporary files is
+    // live while the leftovers are removed.
+    // Two names of one file (a link beside it) share the lock of the file
+    // they name.
+    FileWriteLock lock(written);
+    if (FileError error = lock.Acquire(lockWait))
+        return error;
+    RemoveWriteLeftovers(file);
+    const RegularFileRead content = ReadProfileFile(file);
+    if (content.outcome == RegularFileRead::Outcome::Refused)
+        return FileErrorNumber(kErrPathFileAccess); // never replace what could not be read whole
+    Text text = SplitLines(content.bytes);
+    for (const ProfileEntry& e : entries)
+        SetKey(text, Trim(section), Trim(e.key), e.value);
     return ReplaceFileAtomically(file, Join(text));
+}
+
+bool WritePrivateProfileString(const std::string& section, const std::string& key, const std::string& value,
+                               const std::string& file)
+{
+    return !WritePrivateProfileStrings(section, {{key, value}}, file);
 }
 
 } // namespace vex::platform

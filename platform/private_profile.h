@@ -1,6 +1,10 @@
 #pragma once
+#include "file_errors.h"
+
+#include <chrono>
 #include <cstddef>
 #include <string>
+#include <vector>
 
 // Settings files in the classic "private profile" form:
 //
@@ -55,6 +59,10 @@ std::string ReadPrivateProfileString(const std::string& section, const std::stri
 // - The file is replaced atomically (see ReplaceFileAtomically), so a crash
 //   never leaves it half written, and a file this user may not write, or a
 //   link to a file in another folder, is left alone.
+// - Writers of one file take turns (FileWriteLock): the read, the change
+//   and the replace run while no other writer of the file runs, so two
+//   programs writing at once lose none of each other's keys. Temporary
+//   files of killed writers are removed then, and only then.
 // - Refused (false, file untouched): a value or name holding CR or LF, a
 //   name holding '=', '[' or ']' or starting with ';', or an empty name;
 //   such text could otherwise inject keys or sections. Refused too: a file
@@ -62,5 +70,21 @@ std::string ReadPrivateProfileString(const std::string& section, const std::stri
 // True when the file now holds the value.
 bool WritePrivateProfileString(const std::string& section, const std::string& key,
                                const std::string& value, const std::string& file);
+
+// How long a write waits for the other writers of its file.
+inline constexpr std::chrono::milliseconds kProfileLockWait{10000};
+
+struct ProfileEntry {
+    std::string key;
+    std::string value;
+};
+
+// Sets several keys of one section in one write, as the write above sets
+// one, in the order given: the file shows all of them or none. The error
+// of the write, or the reason it was refused; another writer that holds
+// the file longer than `lockWait` gives "Permission denied".
+[[nodiscard]] FileError WritePrivateProfileStrings(const std::string& section, const std::vector<ProfileEntry>& entries,
+                                                   const std::string& file,
+                                                   std::chrono::milliseconds lockWait = kProfileLockWait);
 
 } // namespace vex::platform

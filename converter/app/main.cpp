@@ -50,11 +50,11 @@ int main(int argc, char** argv)
     const std::string programFolder = vex::platform::ProgramFolder();
     const vex::SettingsFolder settings =
         vex::ChooseSettingsFolder(vex::GatherSettingsFacts(options.folder, programFolder));
+    std::string settingsProblem;
     if (settings.perUser) {
-        const std::string problem =
-            vex::PreparePerUserFolder(settings.folder, vex::DeliveredSettingsFile(programFolder));
-        if (!problem.empty())
-            std::cerr << "vexAEROMATE: " << problem << "\n";
+        settingsProblem = vex::PreparePerUserFolder(settings.folder, vex::DeliveredSettingsFile(programFolder));
+        if (!settingsProblem.empty())
+            std::cerr << "vexAEROMATE: " << settingsProblem << "\n";
     }
     const vex::Regional regional = vex::RegionalSettings(options.locale, std::cerr);
 
@@ -63,8 +63,9 @@ int main(int argc, char** argv)
         return vex::RunScript(in, std::cout, std::cerr, regional, settings.folder);
     }
     // The window toolkit is loaded now, and only now. The desktop finds the
-    // program's menu entry and icon by VEX_APP_ID.
+    // program's menu entry and icon by VEX_APP_ID. A window user does not
+    // read standard error: the window shows the settings problem too.
     return vex::StartWindow(
         vex::WindowModuleCandidates(programFolder, VEX_WINDOW_MODULE, VEX_WINDOW_MODULE_DIR),
-        argc > 0 ? argv[0] : "vexAEROMATE", regional, settings.folder, VEX_APP_ID, std::cerr);
+        {argc > 0 ? argv[0] : "vexAEROMATE", regional, settings.folder, VEX_APP_ID, settingsProblem}, std::cerr);
 }

@@ -1,6 +1,8 @@
 #include "settings_folder.h"
 
-#include "new_file.h"
+#include "atomic_file.h"
+#include "file_lock.h"
+#include "private_profile.h"
 
 #include <pwd.h>
 #include <unistd.h>
@@ -85,18 +87,19 @@ std::string PreparePerUserFolder(const std::string& folder, const std::string& d
     const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     if (in.bad())
         return "cannot read the delivered settings file " + deliveredIni;
-    // Created only when the name is free, and removed again if not written
-    // whole, so the user's file is never replaced nor left half-written.
-    platform::NewFile copy;
-    if (const platform::FileError error = copy.Create(ini.string())) {
-        // Another start that made the copy at the same moment is as good.
-        if (fs::exists(fs::symlink_status(ini, ec)))
-            return {};
-        return "cannot write " + ini.string() + ": " + error.description;
+    // The copy appears whole under its name or not at all, and never
+    // replaces a file there: a kill during the copy leaves no empty file
+    // that would then count as the user's. Other writers of the file wait,
+    // and the temporary file of a killed copy is removed meanwhile.
+    platform::FileWriteLock lock(ini.string());
+    platform::FileError error = lock.Acquire(platform::kProfileLockWait);
+    if (!error) {
+        platform::RemoveWriteLeftovers(ini.string());
+        error = platform::CreateFileAtomically(ini.string(), text);
     }
-    platform::FileError error = copy.Write(text.data(), text.size());
-    if (!error)
-        error = copy.Finish();
+    // Another start that made the copy at the same moment is as good.
+    if (error && fs::exists(fs::symlink_status(ini, ec)))
+        return {};
     if (error)
         return "cannot write " + ini.string() + ": " + error.description;
     return {};

@@ -34,7 +34,8 @@ bool TechWritable(const std::string& folder);
 // Makes a per-user settings folder ready: creates `folder`/Tech and, when
 // it holds no settings file yet, puts a copy of the delivered one there
 // (`deliveredIni`, installed read-only with the program). An existing file
-// is never replaced. Returns an empty text, or what went wrong.
+// is never replaced, and the copy appears whole or not at all, also when
+// the start is killed during it. Returns an empty text, or what went wrong.
 std::string PreparePerUserFolder(const std::string& folder, const std::string& deliveredIni);
 
 // The delivered settings file of a program installed in `programFolder`:

@@ -13,8 +13,9 @@ struct VexWindowStart {
     char** argv;
     const char* decimal; // the regional number symbols
     const char* group;
-    const char* folder;      // the folder that holds Tech/
-    const char* desktopName; // the name the desktop knows the program by
+    const char* folder;       // the folder that holds Tech/
+    const char* desktopName;  // the name the desktop knows the program by
+    const char* startProblem; // shown once the window is up; empty for none
 };
 
 // Opens the window, runs it until it closes and returns the exit status.
@@ -23,7 +24,7 @@ typedef int (*VexRunWindow)(const VexWindowStart* start);
 
 namespace vex {
 
-inline constexpr int kVexWindowStartVersion = 1;
+inline constexpr int kVexWindowStartVersion = 2;
 // The module's one export.
 inline constexpr const char* kWindowEntryName = "vexAEROMATE_RunWindow";
 

@@ -17,5 +17,5 @@ extern "C" int vexAEROMATE_RunWindow(const VexWindowStart* start)
     vex::Regional regional;
     regional.decimal = start->decimal;
     regional.group = start->group;
-    return vex::RunWindow(start->argc, start->argv, regional, start->folder);
+    return vex::RunWindow(start->argc, start->argv, regional, start->folder, start->startProblem);
 }

@@ -17,8 +17,7 @@ std::vector<std::string> WindowModuleCandidates(const std::string& programFolder
     return candidates;
 }
 
-int StartWindow(const std::vector<std::string>& candidates, const char* program, const Regional& regional,
-                const std::string& folder, const std::string& desktopName, std::ostream& errors)
+int StartWindow(const std::vector<std::string>& candidates, const WindowStart& window, std::ostream& errors)
 {
     std::string path = candidates.empty() ? std::string() : candidates.front();
     for (const std::string& candidate : candidates) {
@@ -38,9 +37,15 @@ int StartWindow(const std::vector<std::string>& candidates, const char* program,
     std::cout.flush();
     errors.flush();
     // Qt must not see our own options.
-    char* argv[] = {const_cast<char*>(program), nullptr};
-    const VexWindowStart start{kVexWindowStartVersion, 1,           argv, regional.decimal.c_str(),
-                               regional.group.c_str(),  folder.c_str(), desktopName.c_str()};
+    char* argv[] = {const_cast<char*>(window.program), nullptr};
+    const VexWindowStart start{kVexWindowStartVersion,
+                               1,
+                               argv,
+                               window.regional.decimal.c_str(),
+                               window.regional.group.c_str(),
+                               window.folder.c_str(),
+                               window.desktopName.c_str(),
+                               window.startProblem.c_str()};
     return reinterpret_cast<VexRunWindow>(entry.address)(&start);
 }
 

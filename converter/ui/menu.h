@@ -29,6 +29,10 @@ public:
     // The window is activated (once, at start): the regional symbols are
     // found, with a warning when they cannot be told apart.
     void Form_Activate();
+    // The per-user settings folder could not be made ready at start
+    // (`problem` says what went wrong): a person at the window is told, as
+    // the settings may then not be kept.
+    void ShowStartProblem(const std::string& problem);
     // The window is closed: the program ends.
     void Form_QueryUnload();
     // A key press with its character: digits, the decimal key, Backspace and

@@ -1,11 +1,12 @@
 // Value entry: keys, the display, row clicks and the row mark.
 #include "menu.h"
 
-#include "currency_code.h"
 #include "number_format.h"
 #include "number_text.h"
+#include "utf8_text.h"
 
 #include <cmath>
+#include <string_view>
 
 namespace vex {
 
@@ -51,10 +52,7 @@ void Menu::Form_KeyPress(int& KeyAscii)
     case KeyBack:
         if (!s_.EntryText.empty()) {
             // Remove one character (a UTF-8 sequence as a whole).
-            size_t cut = s_.EntryText.size() - 1;
-            while (cut > 0 && (static_cast<unsigned char>(s_.EntryText[cut]) & 0xC0) == 0x80)
-                --cut;
-            s_.EntryText.erase(cut);
+            s_.EntryText.erase(LastCharacterStart(s_.EntryText));
             if (s_.EntryText.size() >= dec.size() && s_.EntryText.compare(s_.EntryText.size() - dec.size(), dec.size(), dec) == 0)
                 s_.EntryText.erase(s_.EntryText.size() - dec.size());
             // An exponent whose digits are gone goes with them: "1.5E-" is no
@@ -150,11 +148,16 @@ void Menu::DisplayValue()
     } else if (entry.find_first_of("eE") != std::string::npos) {
         s_.display = entry;
     } else {
+        // The whole part is the entry's own digits: the value may have been
+        // rounded up into them (99999999999999.9999 is 1E+14 as a double).
+        // They are at most 15, so they read back exactly.
+        const size_t at = entry.find(dec);
         const bool negative = s_.EnteredValue < 0 || (!entry.empty() && entry[0] == '-');
+        const std::string_view whole = std::string_view(entry).substr(0, at).substr(entry[0] == '-' ? 1 : 0);
         std::string text = negative ? "-" : "";
-        text += FormatNumber(std::trunc(std::fabs(s_.EnteredValue)), "#,##0", s_.regional);
+        text += FormatNumber(std::fabs(CGetal(whole, s_.regional)), "#,##0", s_.regional);
         text += dec;
-        text += entry.substr(entry.find(dec) + dec.size());
+        text += entry.substr(at + dec.size());
         s_.display = text;
     }
     s_.displayFontPt = CharacterCount(s_.display) > 11 ? 10 : 18;

@@ -3,29 +3,20 @@
 
 #include "number_format.h"
 #include "number_text.h"
+#include "utf8_text.h"
+
+#include <string_view>
+#include <vector>
 
 namespace vex {
 
 namespace {
 
-// The second character (UTF-8) of a text, empty when it has none.
+// The second character of a text, empty when it has none.
 std::string SecondCharacter(const std::string& text)
 {
-    size_t start = std::string::npos, count = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80)
-            continue;
-        if (++count == 2) {
-            start = i;
-            break;
-        }
-    }
-    if (start == std::string::npos)
-        return {};
-    size_t end = start + 1;
-    while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
-        ++end;
-    return text.substr(start, end - start);
+    const std::vector<std::string_view> chars = SplitCharacters(text);
+    return chars.size() < 2 ? std::string() : std::string(chars[1]);
 }
 
 } // namespace
@@ -64,6 +55,12 @@ void Menu::Form_Activate()
     // The digits button's design-time caption is "0,00" in every locale;
     // from here on it shows two decimals in the regional form.
     decCaption_ = FormatNumber(0, "0.00", r);
+}
+
+void Menu::ShowStartProblem(const std::string& problem)
+{
+    dialogs_.Message(MsgIcon::Exclamation, "vexAEROMATE",
+                     "The settings folder could not be prepared.\r\r" + problem);
 }
 
 void Menu::Form_QueryUnload()

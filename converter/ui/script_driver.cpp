@@ -3,6 +3,7 @@
 #include "event_text.h"
 #include "menu.h"
 #include "script_line.h"
+#include "script_reader.h"
 
 #include <istream>
 #include <ostream>
@@ -20,10 +21,23 @@ int RunScript(std::istream& script, std::ostream& out, std::ostream& err,
 
     std::string line;
     int lineNo = 0;
-    while (std::getline(script, line)) {
+    for (;;) {
+        const ScriptRead read = ReadScriptLine(script, line);
+        if (read.kind == ScriptRead::Kind::End)
+            break;
         ++lineNo;
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
+        if (read.kind == ScriptRead::Kind::Failed) {
+            // A script that cannot be read to its end is no complete run.
+            out.flush();
+            err << "vexAEROMATE: line " << lineNo << ": cannot read the script: "
+                << platform::EscapeEventText(read.reason) << "\n";
+            return 2;
+        }
+        if (read.kind == ScriptRead::Kind::TooLong) {
+            out.flush();
+            err << "vexAEROMATE: line " << lineNo << ": bad line: longer than " << kScriptLineLimit << " bytes\n";
+            return 2;
+        }
         const ParsedLine p = ParseLine(line);
         if (p.kind == ParsedLine::Kind::Skip)
             continue;

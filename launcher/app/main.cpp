@@ -87,11 +87,16 @@ int main(int argc, char* argv[])
 
     const std::string ownFolder = vex::platform::ProgramFolder();
 
+    using Lock = vex::platform::SingleInstance::State;
     if (unattended) {
         UnattendedFrame frame(state, ownFolder);
-        if (instance.state() == vex::platform::SingleInstance::State::HeldByOther) {
+        if (instance.state() == Lock::HeldByOther) {
             ReportAlreadyOpen(frame);
             return 0;
+        }
+        if (instance.state() == Lock::Unavailable) {
+            ReportLockUnavailable(state, frame, instance.path(), instance.reason());
+            return 1;
         }
         SetBaseFolder(state);
         frame.Form_Activate();
@@ -100,9 +105,13 @@ int main(int argc, char* argv[])
     }
 
     frmUpdate window(state, ownFolder);
-    if (instance.state() == vex::platform::SingleInstance::State::HeldByOther) {
+    if (instance.state() == Lock::HeldByOther) {
         ReportAlreadyOpen(window);
         return 0;
+    }
+    if (instance.state() == Lock::Unavailable) {
+        ReportLockUnavailable(state, window, instance.path(), instance.reason());
+        return 1;
     }
     SetBaseFolder(state);
     window.Form_Load();

@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <random>
 #include <system_error>
 #include <vector>
@@ -63,9 +64,39 @@ struct Planned {
     std::string name;
     zip_uint64_t index = 0;
     zip_uint64_t size = 0;
+    std::optional<unsigned> permissions; // the entry's Unix permission bits
 };
 
-bool MakeStaging(const std::string& folder, Staging& staging)
+// What went wrong, kept for the caller when the machine is to blame.
+struct Outcome {
+    UnpackResult result = UnpackResult::Done;
+    platform::FileError error;
+};
+
+Outcome Machine(UnpackResult result, platform::FileError error) { return {result, std::move(error)}; }
+
+// A libzip error: a failure of the system (reading the archive) is the
+// machine's, every other one the archive's.
+Outcome FromZipError(const zip_error_t* error, UnpackResult contentResult, const std::string& archive)
+{
+    if (zip_error_system_type(error) == ZIP_ET_SYS)
+        return Machine(UnpackResult::ReadFailed, platform::FileErrorFromSystem(zip_error_code_system(error), archive));
+    if (zip_error_code_zip(error) == ZIP_ER_MEMORY)
+        return Machine(UnpackResult::ReadFailed, platform::FileErrorNumber(platform::kErrPathFileAccess));
+    return {contentResult, {}};
+}
+
+// The permission bits a Unix entry carries; nothing for other systems and
+// for entries that carry none.
+std::optional<unsigned> EntryPermissions(zip_uint8_t opsys, zip_uint32_t attributes)
+{
+    const unsigned bits = (attributes >> 16) & 0777;
+    if (opsys != ZIP_OPSYS_UNIX || bits == 0)
+        return std::nullopt;
+    return bits;
+}
+
+platform::FileError MakeStaging(const std::string& folder, Staging& staging)
 {
     std::random_device rd;
     for (int attempt = 0; attempt < 16; ++attempt) {
@@ -74,15 +105,15 @@ bool MakeStaging(const std::string& folder, Staging& staging)
         std::error_code ec;
         if (fs::create_directory(p, ec)) {
             staging.path = std::move(p);
-            return true;
+            return {};
         }
         if (ec && ec != std::errc::file_exists)
-            return false;
+            return platform::FileErrorFromSystem(ec.value(), p.string());
     }
-    return false;
+    return platform::FileErrorNumber(platform::kErrPathFileAccess);
 }
 
-UnpackResult CheckEntry(zip_t* za, zip_uint64_t i, const zip_stat_t& st)
+UnpackResult CheckEntry(zip_t* za, zip_uint64_t i, const zip_stat_t& st, std::optional<unsigned>& permissions)
 {
     if (!(st.valid & ZIP_STAT_NAME) || !EntryNameIsSafe(st.name))
         return UnpackResult::UnsafeName;
@@ -97,6 +128,7 @@ UnpackResult CheckEntry(zip_t* za, zip_uint64_t i, const zip_stat_t& st)
         if (type != 0 && type != kUnixRegular && type != kUnixFolder)
             return UnpackResult::SpecialEntry;
     }
+    permissions = EntryPermissions(opsys, attributes);
     if (!(st.valid & ZIP_STAT_SIZE) || !(st.valid & ZIP_STAT_COMP_METHOD))
         return UnpackResult::Unreadable;
     if (EntryFileName(st.name).empty()) {
@@ -113,33 +145,33 @@ UnpackResult CheckEntry(zip_t* za, zip_uint64_t i, const zip_stat_t& st)
 // Writes one entry to `path`, refusing it the moment more bytes come out
 // than the entry declares, and when fewer come out or the data fails its
 // checksum.
-UnpackResult WriteEntry(zip_t* za, const Planned& entry, const std::string& path)
+Outcome WriteEntry(zip_t* za, const Planned& entry, const std::string& path, const std::string& archive)
 {
     EntryFile file{zip_fopen_index(za, entry.index, 0)};
     if (!file.f)
-        return UnpackResult::BadData;
+        return FromZipError(zip_get_error(za), UnpackResult::BadData, archive);
     platform::NewFile out;
-    if (out.Create(path))
-        return UnpackResult::WriteFailed;
+    if (platform::FileError e = out.Create(path, entry.permissions))
+        return Machine(UnpackResult::WriteFailed, std::move(e));
     std::vector<char> buffer(1 << 20);
     zip_uint64_t total = 0;
     for (;;) {
         const zip_int64_t n = zip_fread(file.f, buffer.data(), buffer.size());
         if (n < 0)
-            return UnpackResult::BadData;
+            return FromZipError(zip_file_get_error(file.f), UnpackResult::BadData, archive);
         if (n == 0)
             break;
         total += static_cast<zip_uint64_t>(n);
         if (total > entry.size)
-            return UnpackResult::BadData;
-        if (out.Write(buffer.data(), static_cast<std::size_t>(n)))
-            return UnpackResult::WriteFailed;
+            return {UnpackResult::BadData, {}};
+        if (platform::FileError e = out.Write(buffer.data(), static_cast<std::size_t>(n)))
+            return Machine(UnpackResult::WriteFailed, std::move(e));
     }
     if (total != entry.size)
-        return UnpackResult::BadData;
-    if (out.Finish())
-        return UnpackResult::WriteFailed;
-    return UnpackResult::Done;
+        return {UnpackResult::BadData, {}};
+    if (platform::FileError e = out.Finish())
+        return Machine(UnpackResult::WriteFailed, std::move(e));
+    return {};
 }
 
 std::string StagedPath(const Staging& staging, std::size_t k)
@@ -158,11 +190,11 @@ std::string KeptPath(const Staging& staging, std::size_t k)
 // replaces is kept in staging (a second link to it, so that its name never
 // stands empty, or moved there where the file system has no links), and
 // when a move fails the ones before it are undone and the kept files put
-// back.
-bool MoveOutOfStaging(const Staging& staging, const std::vector<std::string>& targets, FileMoves& moves)
+// back. A file that replaces one takes its permissions.
+platform::FileError MoveOutOfStaging(const Staging& staging, const std::vector<std::string>& targets, FileMoves& moves)
 {
     std::vector<bool> replaced;
-    const auto undo = [&] {
+    const auto undo = [&](platform::FileError error) {
         std::error_code ec;
         for (std::size_t k = replaced.size(); k-- > 0;) {
             if (replaced[k])
@@ -170,29 +202,30 @@ bool MoveOutOfStaging(const Staging& staging, const std::vector<std::string>& ta
             else
                 fs::remove(targets[k], ec);
         }
-        return false;
+        return error;
     };
     for (std::size_t k = 0; k < targets.size(); ++k) {
         std::error_code ec;
         const bool exists = fs::exists(fs::symlink_status(targets[k], ec));
         bool linked = false;
         if (exists) {
+            platform::TakePermissionsOf(StagedPath(staging, k), targets[k]);
             fs::create_hard_link(targets[k], KeptPath(staging, k), ec);
             linked = !ec;
             if (!linked) {
                 fs::rename(targets[k], KeptPath(staging, k), ec);
                 if (ec)
-                    return undo();
+                    return undo(platform::FileErrorFromSystem(ec.value(), targets[k]));
             }
         }
-        if (moves.Move(StagedPath(staging, k), targets[k])) {
+        if (platform::FileError e = moves.Move(StagedPath(staging, k), targets[k])) {
             if (exists && !linked)
                 fs::rename(KeptPath(staging, k), targets[k], ec);
-            return undo();
+            return undo(std::move(e));
         }
         replaced.push_back(exists);
     }
-    return true;
+    return {};
 }
 
 } // namespace
@@ -249,16 +282,31 @@ UnpackResult UnpackArchive(const std::string& archive, const std::string& folder
     return UnpackArchive(archive, folder, moves);
 }
 
-UnpackResult UnpackArchive(const std::string& archivePath, const std::string& folderPath, FileMoves& moves)
+namespace {
+
+Outcome Unpack(const std::string& archivePath, const std::string& folderPath, FileMoves& moves)
 {
     const std::string folder = platform::ResolveNoCase(folderPath);
-    int openError = 0;
-    Archive archive{zip_open(platform::ResolveNoCase(archivePath).c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &openError)};
-    if (!archive.za)
-        return UnpackResult::Unreadable;
+    const std::string archiveFile = platform::ResolveNoCase(archivePath);
+    const std::string archiveName = archiveFile.substr(archiveFile.find_last_of('/') + 1);
+    zip_error_t openError;
+    zip_error_init(&openError);
+    zip_source_t* source = zip_source_file_create(archiveFile.c_str(), 0, -1, &openError);
+    Archive archive;
+    if (source) {
+        archive.za = zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &openError);
+        if (!archive.za)
+            zip_source_free(source);
+    }
+    if (!archive.za) {
+        const Outcome outcome = FromZipError(&openError, UnpackResult::Unreadable, archiveFile);
+        zip_error_fini(&openError);
+        return outcome;
+    }
+    zip_error_fini(&openError);
     const zip_int64_t count = zip_get_num_entries(archive.za, 0);
     if (count < 0)
-        return UnpackResult::Unreadable;
+        return {UnpackResult::Unreadable, {}};
 
     // The whole archive is checked before anything is written.
     std::vector<Planned> plan;
@@ -268,33 +316,43 @@ UnpackResult UnpackArchive(const std::string& archivePath, const std::string& fo
         zip_stat_t st;
         zip_stat_init(&st);
         if (zip_stat_index(archive.za, i, 0, &st) != 0)
-            return UnpackResult::Unreadable;
-        if (const UnpackResult r = CheckEntry(archive.za, i, st); r != UnpackResult::Done)
-            return r;
+            return {UnpackResult::Unreadable, {}};
+        std::optional<unsigned> permissions;
+        if (const UnpackResult r = CheckEntry(archive.za, i, st, permissions); r != UnpackResult::Done)
+            return {r, {}};
         const std::string name = EntryFileName(st.name);
         if (name.empty())
             continue;
         if (!platform::FolderCanHoldName(folder, name))
-            return UnpackResult::UnusableName;
+            return {UnpackResult::UnusableName, {}};
+        // It would replace the archive in the middle of its own unpack.
+        if (platform::NamesEqualNoCase(name, archiveName))
+            return {UnpackResult::OwnName, {}};
         const auto [it, added] = byFoldedName.emplace(platform::FoldedName(name), plan.size());
         if (added)
-            plan.push_back({name, i, st.size});
+            plan.push_back({name, i, st.size, permissions});
         else
-            plan[it->second] = {plan[it->second].name, i, st.size};
+            plan[it->second] = {plan[it->second].name, i, st.size, permissions};
     }
     for (const Planned& p : plan)
         needed += p.size;
     std::error_code ec;
-    if (const auto space = fs::space(folder, ec); !ec && space.available < needed)
-        return UnpackResult::NoRoom;
+    if (const auto space = fs::space(folder, ec); !ec) {
+        // More than the whole disk can hold is a lie of the archive; more
+        // than is free now may fit once room is made.
+        if (space.capacity < needed)
+            return {UnpackResult::BadData, {}};
+        if (space.available < needed)
+            return Machine(UnpackResult::NoRoom, platform::FileErrorNumber(platform::kErrDiskFull));
+    }
 
     Staging staging;
-    if (!MakeStaging(folder, staging))
-        return UnpackResult::WriteFailed;
+    if (platform::FileError e = MakeStaging(folder, staging))
+        return Machine(UnpackResult::WriteFailed, std::move(e));
     for (std::size_t k = 0; k < plan.size(); ++k) {
-        const UnpackResult r = WriteEntry(archive.za, plan[k], StagedPath(staging, k));
-        if (r != UnpackResult::Done)
-            return r;
+        Outcome written = WriteEntry(archive.za, plan[k], StagedPath(staging, k), archiveFile);
+        if (written.result != UnpackResult::Done)
+            return written;
     }
 
     // Every move out of staging must be possible (a folder of that name in
@@ -304,17 +362,33 @@ UnpackResult UnpackArchive(const std::string& archivePath, const std::string& fo
     std::vector<std::string> targets;
     for (std::size_t k = 0; k < plan.size(); ++k) {
         targets.push_back(names.Resolve(platform::JoinPath(folder, plan[k].name)));
-        if (platform::CheckMove(StagedPath(staging, k), targets.back()))
-            return UnpackResult::WriteFailed;
+        if (platform::FileError e = platform::CheckMove(StagedPath(staging, k), targets.back()))
+            return Machine(UnpackResult::WriteFailed, std::move(e));
     }
 
     // Whole on disk before any of it is seen in the folder.
-    if (platform::SyncFileSystem(staging.path.string()))
-        return UnpackResult::WriteFailed;
-    if (!MoveOutOfStaging(staging, targets, moves))
-        return UnpackResult::WriteFailed;
+    if (platform::FileError e = platform::SyncFileSystem(staging.path.string()))
+        return Machine(UnpackResult::WriteFailed, std::move(e));
+    if (platform::FileError e = MoveOutOfStaging(staging, targets, moves))
+        return Machine(UnpackResult::WriteFailed, std::move(e));
     platform::SyncFolder(folder);
-    return UnpackResult::Done;
+    return {};
+}
+
+} // namespace
+
+bool IsMachineFailure(UnpackResult result)
+{
+    return result == UnpackResult::ReadFailed || result == UnpackResult::NoRoom || result == UnpackResult::WriteFailed;
+}
+
+UnpackResult UnpackArchive(const std::string& archivePath, const std::string& folderPath, FileMoves& moves,
+                           platform::FileError* failure)
+{
+    Outcome outcome = Unpack(archivePath, folderPath, moves);
+    if (failure)
+        *failure = IsMachineFailure(outcome.result) ? std::move(outcome.error) : platform::FileError{};
+    return outcome.result;
 }
 
 } // namespace vex::launcher

@@ -31,6 +31,8 @@ const std::map<int, const char*>& StringTable()
         {21083, "Close all VEX software applications and try again."},
         {21100, " Error"},
         {21126, "The WinZip file cannot be extracted !"},
+        {21200, "This file is not installed, because a newer file in the support folder has the same name : "},
+        {21201, "It cannot be made sure that the program runs only once, so it does not start !"},
     };
     return table;
 }

@@ -21,6 +21,8 @@ enum class TextId : int {
     CloseApplications = 1083,        // error 70: closing paragraph
     ErrorTitle = 1100,               // title of the unpack warning
     ArchiveCannotBeExtracted = 1126, // the unpack warning
+    SameNameLeft = 1200,             // warning: a file left for a newer one of the same name
+    LockUnavailable = 1201,          // the single-instance lock cannot be taken
 };
 
 // The launcher's message text number `number`: the string-table entry at

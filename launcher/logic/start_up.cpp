@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "res_text.h"
 #include "update_check.h"
 #include "update_install.h"
 
@@ -11,6 +12,14 @@ void ReportAlreadyOpen(LauncherUi& ui)
 {
     ui.Beep();
     ui.Message(MessageIcon::Critical, "VEX Software", std::string("''") + kProductName + "'' is already open !");
+}
+
+void ReportLockUnavailable(const LauncherState& state, LauncherUi& ui, const std::string& lockPath,
+                           const std::string& reason)
+{
+    ui.Beep();
+    ui.Message(MessageIcon::Critical, "VEX Software",
+               ResText(TextId::LockUnavailable, state.LanguageOffset) + state.ParagraphBreak + lockPath + " : " + reason);
 }
 
 void ActivationWork(LauncherState& state, LauncherUi& ui)

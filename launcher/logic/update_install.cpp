@@ -7,10 +7,12 @@
 #include "file_stamp.h"
 #include "file_time.h"
 #include "folder_listing.h"
+#include "hand_over.h"
 #include "ini_values.h"
 #include "move_checks.h"
 #include "open_file_check.h"
 #include "res_text.h"
+#include "same_name_files.h"
 #include "system_folders.h"
 #include "update_check.h"
 #include "update_routing.h"
@@ -34,9 +36,10 @@ public:
     void Run();
 
 private:
+    bool Install(const std::string& ini);
     bool UnpackArchives();
     bool PlaceFiles(const std::vector<std::string>& names);
-    bool PlaceFile(const std::string& name);
+    bool PlaceFile(const std::string& name, bool left);
     bool PlaceComponent(const std::string& source, const std::string& target);
     bool PlaceDatabase(const std::string& source, const std::string& target, const std::string& name);
     bool MoveDatabaseIn(const std::string& from, const std::string& installed, const std::string& backup);
@@ -50,6 +53,10 @@ private:
     bool Delete(const std::string& path);
     bool EnsureFolder(const std::string& folder);
     bool RefuseIfInUse(const std::string& path);
+    void Handled(std::int64_t stamp) { newestStamp_ = std::max(newestStamp_, stamp); }
+    // A name left for a newer one equal to it without regard to case.
+    void ReportLeft(const std::string& name);
+    void MakeProgramExecutable();
     // Reports the error a check found; true when it found none.
     bool Check(const FileError& error) { return !error || Fail(error); }
 
@@ -71,9 +78,11 @@ private:
     std::string systemDirectory_;
     std::string currentName_;
     bool systemFlag_ = false;
+    // The stamp of the last update, read when the install starts.
+    std::int64_t storedStamp_ = 0;
+    // The newest stamp among the files handled: placed, left, or archives
+    // unpacked or refused for what they hold.
     std::int64_t newestStamp_ = 0;
-    // The oldest stamp among the archives that could not be unpacked.
-    std::optional<std::int64_t> refusedStamp_;
     std::set<std::string> touchedFolders_;
     // Copies are written as they come and reach their targets in batches,
     // each batch with one flush to disk.
@@ -102,15 +111,21 @@ void Installer::Run()
     support_ = platform::ResolveNoCase(platform::JoinPath(base_, "support"));
     systemDirectory_ = SystemDirectory();
     const std::string ini = platform::JoinPath(base_, "tech/vexSoft.ini");
-    const std::int64_t stored = StoredStampValue(ReadIniValue("vexSoft", "Update", ini, false, state_, ui_));
+    storedStamp_ = StoredStampValue(ReadIniValue("vexSoft", "Update", ini, false, state_, ui_));
+    if (Install(ini))
+        ui_.SetBusyPointer(false);
+}
 
+bool Installer::Install(const std::string& ini)
+{
     if (!UnpackArchives())
-        return;
+        return false;
 
     // What was just unpacked is listed now; the deleted archives are not.
     const std::vector<std::string> names = ListFolder(support_, "*.*");
     if (!PlaceFiles(names))
-        return;
+        return false;
+    MakeProgramExecutable();
 
     // Display only: every name passes by once more.
     for (const std::string& name : names) {
@@ -124,37 +139,59 @@ void Installer::Run()
     // Every placed file is on disk before the stamp says the update is in.
     for (const std::string& folder : touchedFolders_)
         if (const FileError e = platform::SyncFileSystem(folder); e && !Fail(e))
-            return;
-    // A refused archive is tried again at a later start only while the
-    // stamp stays below its own, so the stamp may not pass it: the files
-    // unpacked from the others are newer than it.
-    std::int64_t stamp = newestStamp_;
-    if (refusedStamp_ && stored < *refusedStamp_ && stamp >= *refusedStamp_)
-        stamp = *refusedStamp_ - 1;
-    WriteIniValue("vexSoft", "Update", std::to_string(stamp), ini);
-    ui_.SetBusyPointer(false);
+            return false;
+    // The stamp moves past everything handled, refused archives included,
+    // and never back: the next start finds only what is newer.
+    WriteIniValue("vexSoft", "Update", std::to_string(std::max(storedStamp_, newestStamp_)), ini);
+    return true;
 }
 
 bool Installer::UnpackArchives()
 {
     RemoveStaleStaging(support_);
     // The pattern matches exactly the names ending in ".zip", in any case.
-    for (const std::string& name : ListFolder(support_, "*.zip")) {
+    const std::vector<std::string> names = ListFolder(support_, "*.zip");
+    // An archive no newer than the last update's stamp was handled by it
+    // (an unpacked one is gone, so it was refused for what it holds) or came
+    // with an old time, which the update check does not count as new
+    // either: it is tried again only once it changes.
+    std::vector<bool> handledBefore(names.size());
+    for (std::size_t k = 0; k < names.size(); ++k)
+        handledBefore[k] = FileStamp(platform::JoinPath(support_, names[k])) <= storedStamp_;
+    const std::vector<bool> left =
+        LeftForNewerNamesake(support_, names, [&](std::size_t k) { return !handledBefore[k]; });
+
+    for (std::size_t k = 0; k < names.size(); ++k) {
+        const std::string& name = names[k];
+        if (handledBefore[k]) {
+            Progress_Move(false, ui_);
+            continue;
+        }
         currentName_ = name;
         ui_.SetFileLabel(name);
-        Step(TextId::ExtractingArchive);
         const std::string archive = platform::JoinPath(support_, name);
-        if (UnpackArchive(archive, support_, moves_) == UnpackResult::Done) {
+        Handled(FileStamp(archive));
+        if (left[k]) {
+            ReportLeft(name);
+            Progress_Move(false, ui_);
+            continue;
+        }
+        Step(TextId::ExtractingArchive);
+        FileError failure;
+        const UnpackResult result = UnpackArchive(archive, support_, moves_, &failure);
+        if (result == UnpackResult::Done) {
             ui_.ProcessEvents();
             Step(TextId::DeletingArchive);
             Unlock(archive);
             if (!Delete(archive))
                 return false;
             touchedFolders_.insert(support_);
+        } else if (IsMachineFailure(result)) {
+            // The archive stays and the stamp is not written: the next
+            // start tries it again.
+            return Fail(failure);
         } else {
             ui_.Message(MessageIcon::Exclamation, Text(TextId::ErrorTitle), Text(TextId::ArchiveCannotBeExtracted));
-            const std::int64_t stamp = FileStamp(archive);
-            refusedStamp_ = refusedStamp_ ? std::min(*refusedStamp_, stamp) : stamp;
         }
         Progress_Move(false, ui_);
     }
@@ -163,16 +200,18 @@ bool Installer::UnpackArchives()
 
 bool Installer::PlaceFiles(const std::vector<std::string>& names)
 {
-    newestStamp_ = 0;
-    for (const std::string& name : names) {
-        if (!PlaceFile(name))
+    // Archives left in the folder are no files to place.
+    const std::vector<bool> left = LeftForNewerNamesake(
+        support_, names, [&](std::size_t k) { return RouteFile(names[k]) != Destination::Skip; });
+    for (std::size_t k = 0; k < names.size(); ++k) {
+        if (!PlaceFile(names[k], left[k]))
             return false;
         Progress_Move(false, ui_);
     }
     return CommitCopies();
 }
 
-bool Installer::PlaceFile(const std::string& name)
+bool Installer::PlaceFile(const std::string& name, bool left)
 {
     systemFlag_ = false;
     currentName_ = name;
@@ -182,6 +221,11 @@ bool Installer::PlaceFile(const std::string& name)
     const Destination destination = RouteFile(name);
     if (destination == Destination::Skip)
         return true;
+    if (left) {
+        Handled(FileStamp(platform::JoinPath(support_, name)));
+        ReportLeft(name);
+        return true;
+    }
     systemFlag_ = destination == Destination::System;
     const std::string folder = DestinationFolder(destination, base_, systemDirectory_);
     // Without a known system directory nothing may land at the root.
@@ -193,8 +237,7 @@ bool Installer::PlaceFile(const std::string& name)
 
     Step(TextId::RegisteringFileDate);
     const std::string source = platform::JoinPath(support_, name);
-    if (const std::int64_t stamp = FileStamp(source); stamp > newestStamp_)
-        newestStamp_ = stamp;
+    Handled(FileStamp(source));
 
     if (!systemFlag_) {
         Step(TextId::UnlockAttributes);
@@ -279,6 +322,8 @@ bool Installer::PlaceDatabase(const std::string& source, const std::string& targ
 bool Installer::MoveDatabaseIn(const std::string& from, const std::string& installed, const std::string& backup)
 {
     const std::optional<platform::FileId> before = platform::IdentifyFile(installed);
+    // The new database is the user's as the old one was: same permissions.
+    platform::TakePermissionsOf(from, installed);
     if (const FileError e = moves_.Move(from, installed)) {
         // A move that got as far as replacing the installed database (across
         // file systems the copy can land and the source then refuse to go)
@@ -312,7 +357,8 @@ bool Installer::PlacePlainFile(const std::string& source, const std::string& tar
 bool Installer::Copy(const std::string& source, const std::string& targetPath)
 {
     const std::string target = Resolve(targetPath);
-    if (const FileError e = copies_.Stage(Resolve(source), target, currentName_))
+    // A replaced file keeps its permissions: a program stays executable.
+    if (const FileError e = copies_.Stage(Resolve(source), target, currentName_, platform::Permissions::OfReplaced))
         return Fail(e);
     stagedTargets_.push_back(target);
     touchedFolders_.insert(platform::ParentFolder(target));
@@ -380,12 +426,25 @@ bool Installer::RefuseIfInUse(const std::string& path)
     return true;
 }
 
+void Installer::ReportLeft(const std::string& name)
+{
+    ui_.Message(MessageIcon::Exclamation, Text(TextId::ErrorTitle), Text(TextId::SameNameLeft) + name);
+}
+
+void Installer::MakeProgramExecutable()
+{
+    // Whatever the update brought, and however it was made, the program the
+    // launcher starts next can be started.
+    platform::MakeExecutable(platform::ResolveNoCase(platform::JoinPath(base_, kApplicationName)));
+}
+
 bool Installer::Fail(const FileError& error)
 {
     // What was placed before the error stays placed.
     if (copies_.Count() > 0)
         (void)copies_.Commit();
     stagedTargets_.clear();
+    MakeProgramExecutable();
     const std::string& br = state_.ParagraphBreak;
     std::string text;
     if (error.number == platform::kErrPermissionDenied) {

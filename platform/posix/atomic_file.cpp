@@ -35,9 +35,10 @@ bool WriteAll(int fd, const std::string& bytes)
     return true;
 }
 
-// A writer killed between creating its temporary file and the rename leaves
-// that file behind. The next write of the same file removes such leftovers:
-// the name is the target's hidden name with the six characters mkstemp adds.
+// The temporary files of a write to `target` are named by this prefix and
+// the six characters mkstemp adds.
+std::string TemporaryPrefix(const std::filesystem::path& target) { return "." + target.filename().string() + "."; }
+
 void RemoveLeftovers(const std::filesystem::path& folder, const std::string& prefix)
 {
     namespace fs = std::filesystem;
@@ -111,54 +112,120 @@ bool MayWriteFile(const std::filesystem::path& file, const struct stat& st)
            ::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) == 0;
 }
 
+// A fresh temporary file beside `target`, opened for writing.
+struct Temporary {
+    std::vector<char> name;
+    int fd = -1;
+};
+
+FileError CreateTemporary(const std::filesystem::path& target, Temporary& temp)
+{
+    const std::string pattern = (target.parent_path() / (TemporaryPrefix(target) + "XXXXXX")).string();
+    temp.name.assign(pattern.begin(), pattern.end());
+    temp.name.push_back('\0');
+    temp.fd = ::mkstemp(temp.name.data());
+    return temp.fd < 0 ? FileErrorFromSystem(errno, target.string()) : FileError{};
+}
+
+// Writes, sets the mode, flushes to disk and closes; the first error wins.
+FileError FillTemporary(Temporary& temp, const std::string& bytes, mode_t mode)
+{
+    int error = 0;
+    if (!WriteAll(temp.fd, bytes) || ::fchmod(temp.fd, mode) != 0 || ::fsync(temp.fd) != 0)
+        error = errno;
+    if (::close(temp.fd) != 0 && error == 0)
+        error = errno;
+    temp.fd = -1;
+    return error != 0 ? FileErrorFromSystem(error, temp.name.data()) : FileError{};
+}
+
+std::string FolderOf(const std::filesystem::path& target)
+{
+    return target.parent_path().empty() ? "." : target.parent_path().string();
+}
+
+// Where a replacement of `path` goes, and what is there now; refused as
+// ReplaceFileAtomically refuses.
+FileError Examine(const std::string& path, std::filesystem::path& target, struct stat& old, bool& replacing)
+{
+    const auto where = WriteTarget(std::filesystem::path(path));
+    if (!where)
+        return FileErrorNumber(kErrPermissionDenied);
+    target = *where;
+    replacing = ::stat(target.c_str(), &old) == 0;
+    if (replacing)
+        return S_ISREG(old.st_mode) && MayWriteFile(target, old) ? FileError{} : FileErrorNumber(kErrPermissionDenied);
+    return errno == ENOENT ? FileError{} : FileErrorFromSystem(errno, target.string());
+}
+
 } // namespace
 
-bool ReplaceFileAtomically(const std::string& path, const std::string& bytes)
+FileError CheckReplaceable(const std::string& path, std::string* written)
+{
+    std::filesystem::path target;
+    struct stat old {};
+    bool replacing = false;
+    FileError error = Examine(path, target, old, replacing);
+    if (written != nullptr)
+        *written = target.string();
+    return error;
+}
+
+FileError ReplaceFileAtomically(const std::string& path, const std::string& bytes)
 {
     namespace fs = std::filesystem;
-    const auto where = WriteTarget(fs::path(path));
-    if (!where)
-        return false;
-    const fs::path& target = *where;
-
-    mode_t mode = DefaultMode();
+    fs::path target;
     struct stat old {};
-    const bool replacing = ::stat(target.c_str(), &old) == 0;
-    if (replacing) {
-        if (!S_ISREG(old.st_mode) || !MayWriteFile(target, old))
-            return false;
-        mode = old.st_mode & 07777;
-    } else if (errno != ENOENT) {
-        return false;
-    }
+    bool replacing = false;
+    if (FileError refused = Examine(path, target, old, replacing))
+        return refused;
+    const mode_t mode = replacing ? old.st_mode & 07777 : DefaultMode();
 
-    const fs::path folder = target.parent_path();
-    const std::string prefix = "." + target.filename().string() + ".";
-    RemoveLeftovers(folder, prefix);
-    std::string pattern = (folder / (prefix + "XXXXXX")).string();
-    std::vector<char> name(pattern.begin(), pattern.end());
-    name.push_back('\0');
-    const int fd = ::mkstemp(name.data());
-    if (fd < 0)
-        return false;
-
+    Temporary temp;
+    if (FileError error = CreateTemporary(target, temp))
+        return error;
     // The replaced file keeps its owner and group where this process may
     // give them (the superuser may; others may at most keep a group they
     // belong to). The owner goes first: a change of owner may clear bits of
     // the mode.
-    if (replacing && ::fchown(fd, old.st_uid, old.st_gid) != 0)
-        (void)::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
-    bool ok = WriteAll(fd, bytes) && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    if (ok)
-        ok = ::rename(name.data(), target.c_str()) == 0;
-    if (!ok) {
-        ::unlink(name.data());
-        return false;
+    if (replacing && ::fchown(temp.fd, old.st_uid, old.st_gid) != 0)
+        (void)::fchown(temp.fd, static_cast<uid_t>(-1), old.st_gid);
+    FileError error = FillTemporary(temp, bytes, mode);
+    if (!error && ::rename(temp.name.data(), target.c_str()) != 0)
+        error = FileErrorFromSystem(errno, target.string());
+    if (error) {
+        ::unlink(temp.name.data());
+        return error;
     }
     // After the rename the directory entry itself must reach the disk too.
-    SyncFolder(folder.empty() ? "." : folder.string());
-    return true;
+    SyncFolder(FolderOf(target));
+    return {};
+}
+
+FileError CreateFileAtomically(const std::string& path, const std::string& bytes)
+{
+    namespace fs = std::filesystem;
+    const fs::path target(path);
+    Temporary temp;
+    if (FileError error = CreateTemporary(target, temp))
+        return error;
+    FileError error = FillTemporary(temp, bytes, DefaultMode());
+    // A hard link never replaces what is at the name, not even a link to
+    // nowhere: the name gets the whole file or stays as it was.
+    if (!error && ::link(temp.name.data(), target.c_str()) != 0)
+        error = errno == EEXIST ? FileErrorNumber(kErrFileAlreadyExists) : FileErrorFromSystem(errno, path);
+    ::unlink(temp.name.data());
+    if (!error)
+        SyncFolder(FolderOf(target));
+    return error;
+}
+
+void RemoveWriteLeftovers(const std::string& path)
+{
+    namespace fs = std::filesystem;
+    const auto where = WriteTarget(fs::path(path));
+    if (where)
+        RemoveLeftovers(fs::path(FolderOf(*where)), TemporaryPrefix(*where));
 }
 
 } // namespace vex::platform

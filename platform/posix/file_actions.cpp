@@ -57,6 +57,28 @@ void MakeWritable(const std::string& path)
         (void)::chmod(path.c_str(), (st.st_mode & 07777) | S_IWUSR);
 }
 
+void TakePermissionsOf(const std::string& file, const std::string& replaced)
+{
+    struct stat model{};
+    struct stat st{};
+    if (::lstat(replaced.c_str(), &model) != 0 || !S_ISREG(model.st_mode) || ::lstat(file.c_str(), &st) != 0 ||
+        !S_ISREG(st.st_mode))
+        return;
+    if ((st.st_mode & 07777) != (model.st_mode & 0777))
+        (void)::chmod(file.c_str(), model.st_mode & 0777);
+}
+
+void MakeExecutable(const std::string& path)
+{
+    struct stat st{};
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        return;
+    const mode_t readable = st.st_mode & (S_IRUSR | S_IRGRP | S_IROTH);
+    const mode_t wanted = (st.st_mode & 07777) | (readable >> 2);
+    if (wanted != (st.st_mode & 07777))
+        (void)::chmod(path.c_str(), wanted);
+}
+
 void SyncFolder(const std::string& path)
 {
     const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

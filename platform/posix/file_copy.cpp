@@ -78,12 +78,22 @@ int CopyContents(int in, int out)
     }
 }
 
+// The permission bits the copy of a file with `sourceMode` gets at `target`.
+mode_t CopyMode(mode_t sourceMode, const std::string& target, Permissions permissions)
+{
+    struct stat replaced{};
+    if (permissions == Permissions::OfReplaced && ::lstat(target.c_str(), &replaced) == 0 &&
+        S_ISREG(replaced.st_mode))
+        return replaced.st_mode & 0777;
+    return sourceMode & 0777;
+}
+
 // Writes the copy of `source` to the new file `temp`: contents, permission
 // bits and modification time. With `flush` it is on disk when this returns;
 // without, its writing to disk has started and a later flush of the file
 // system completes it. On failure no file is left at `temp`.
 FileError WriteCopy(const std::string& source, const std::string& temp, const std::string& target, bool flush,
-                    std::uint64_t* bytes = nullptr)
+                    Permissions permissions, std::uint64_t* bytes = nullptr)
 {
     Fd in{::open(source.c_str(), O_RDONLY | O_CLOEXEC)};
     if (in.fd < 0)
@@ -100,7 +110,7 @@ FileError WriteCopy(const std::string& source, const std::string& temp, const st
         return FileErrorFromSystem(errno, temp);
 
     int err = CopyContents(in.fd, out.fd);
-    if (err == 0 && ::fchmod(out.fd, st.st_mode & 0777) != 0)
+    if (err == 0 && ::fchmod(out.fd, CopyMode(st.st_mode, target, permissions)) != 0)
         err = errno;
     const struct timespec times[2] = {{0, UTIME_NOW}, st.st_mtim};
     if (err == 0 && ::futimens(out.fd, times) != 0)
@@ -130,10 +140,10 @@ FileError WriteCopy(const std::string& source, const std::string& temp, const st
 
 } // namespace
 
-FileError CopyFileReplacing(const std::string& source, const std::string& target)
+FileError CopyFileReplacing(const std::string& source, const std::string& target, Permissions permissions)
 {
     const std::string temp = TemporaryNameFor(target);
-    if (FileError e = WriteCopy(source, temp, target, true))
+    if (FileError e = WriteCopy(source, temp, target, true, permissions))
         return e;
     if (::rename(temp.c_str(), target.c_str()) != 0) {
         const int err = errno;
@@ -163,7 +173,8 @@ CopyBatch::~CopyBatch()
         (void)::unlink(s.temp.c_str());
 }
 
-FileError CopyBatch::Stage(const std::string& source, const std::string& target, const std::string& label)
+FileError CopyBatch::Stage(const std::string& source, const std::string& target, const std::string& label,
+                           Permissions permissions)
 {
     // A folder in the target's place would only fail the rename at the
     // commit, long after this file; it fails here, where the caller can
@@ -173,7 +184,7 @@ FileError CopyBatch::Stage(const std::string& source, const std::string& target,
         return FileErrorFromSystem(EISDIR, target);
     Staged s{TemporaryNameFor(target), target, label};
     std::uint64_t size = 0;
-    if (FileError e = WriteCopy(source, s.temp, target, false, &size))
+    if (FileError e = WriteCopy(source, s.temp, target, false, permissions, &size))
         return e;
     foldedTargets_.insert(FoldedName(target));
     staged_.push_back(std::move(s));

@@ -177,6 +177,13 @@ HttpResult HttpFetch(const std::string& url, const HttpLimits& limits, const std
     }
     if (code != CURLE_OK)
         return Failure(std::string(lib.easy_strerror(code)) + ".");
+    // Only a 200 answer carries the resource: a redirect without a place to
+    // go (a 301 without Location), "No Content" or a partial answer has no
+    // body that could be taken for it.
+    long status = 0;
+    lib.easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
+    if (status != 200)
+        return Failure("The server answered " + std::to_string(status) + ".");
     HttpResult r;
     r.outcome = HttpResult::Outcome::Ok;
     r.body = std::move(sink.body);

@@ -1,6 +1,7 @@
 #include "new_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -15,11 +16,14 @@ NewFile::~NewFile()
     }
 }
 
-FileError NewFile::Create(const std::string& path)
+FileError NewFile::Create(const std::string& path, std::optional<unsigned> unixPermissions)
 {
     if (fd_ >= 0)
         return FileErrorNumber(kErrPathFileAccess);
-    fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    // The system applies the creation mask (and a folder's default access
+    // list) to the mode given here.
+    const mode_t mode = unixPermissions ? static_cast<mode_t>((*unixPermissions & 0777) | S_IRUSR) : 0666;
+    fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
     if (fd_ < 0)
         return FileErrorFromSystem(errno, path);
     path_ = path;

@@ -1,69 +1,132 @@
 #include "single_instance.h"
 
+#include "user_folders.h"
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
+#include <cstring>
+#include <utility>
 
 namespace vex::platform {
 
 namespace {
 
-std::string LockPath(const std::string& programName)
+// Only the user may write it: the user's own, with no write permission for
+// group or others.
+bool OnlyUserWrites(const struct stat& folder)
 {
-    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    struct stat folder{};
-    // A runtime folder that is named but missing would leave no lock at all,
-    // and two copies would run: the temporary folder takes its place.
-    if (runtime && runtime[0] == '/' && stat(runtime, &folder) == 0 && S_ISDIR(folder.st_mode))
-        return std::string(runtime) + "/" + programName + ".lock";
-    // The temporary folder is shared by all users: the user id keeps each
-    // user's lock apart.
-    const char* tmp = std::getenv("TMPDIR");
-    const std::string dir = (tmp && tmp[0] == '/') ? tmp : "/tmp";
-    return dir + "/" + programName + "-" + std::to_string(getuid()) + ".lock";
+    return S_ISDIR(folder.st_mode) && folder.st_uid == ::geteuid() && (folder.st_mode & (S_IWGRP | S_IWOTH)) == 0;
 }
+
+// Makes `folder` and its missing parents, each new one for the user alone.
+int MakeFolders(const std::string& folder)
+{
+    struct stat st{};
+    if (::stat(folder.c_str(), &st) == 0)
+        return S_ISDIR(st.st_mode) ? 0 : ENOTDIR;
+    const auto slash = folder.find_last_of('/');
+    if (slash != std::string::npos && slash > 0)
+        if (const int err = MakeFolders(folder.substr(0, slash)))
+            return err;
+    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
+        return errno;
+    return 0;
+}
+
+// The program's own folder under an XDG home: made when missing; if it is
+// the user's own but others may write it, it is closed to them. 0 when it
+// is usable, else the error that keeps it from use.
+int PrepareOwnFolder(const std::string& folder)
+{
+    if (const int err = MakeFolders(folder))
+        return err;
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return errno == ELOOP ? EACCES : errno;
+    struct stat st{};
+    int err = ::fstat(fd, &st) == 0 ? 0 : errno;
+    if (err == 0 && st.st_uid != ::geteuid())
+        err = EACCES;
+    if (err == 0 && !OnlyUserWrites(st) && ::fchmod(fd, st.st_mode & 0700) != 0)
+        err = errno;
+    ::close(fd);
+    return err;
+}
+
+std::string SystemReason(int err) { return std::strerror(err); }
 
 } // namespace
 
 SingleInstance::SingleInstance(const std::string& programName)
-    : path_(LockPath(programName))
 {
+    const std::string fileName = programName + ".lock";
+    std::string folder;
+    int folderError = 0;
+
+    // The runtime folder is the system's and only used as it is.
+    const std::string runtime = posix::Environment("XDG_RUNTIME_DIR");
+    struct stat info{};
+    if (posix::IsAbsolute(runtime) && ::stat(runtime.c_str(), &info) == 0 && OnlyUserWrites(info))
+        folder = posix::WithoutTrailingSlashes(runtime);
+    for (const auto& [variable, fallback] : {std::pair{"XDG_CACHE_HOME", "/.cache"}, std::pair{"XDG_CONFIG_HOME", "/.config"}}) {
+        if (!folder.empty())
+            break;
+        const std::string home = posix::BaseDirectory(variable, fallback);
+        if (home.empty())
+            continue;
+        const std::string own = home + "/" + programName;
+        folderError = PrepareOwnFolder(own);
+        if (folderError == 0)
+            folder = own;
+        else
+            path_ = own;
+    }
+    if (folder.empty()) {
+        reason_ = SystemReason(folderError != 0 ? folderError : ENOENT);
+        return;
+    }
+    path_ = folder + "/" + fileName;
+
     // O_NOFOLLOW: a symbolic link planted under the lock's name is not
     // followed. The file itself is never removed: removing it would let two
     // copies lock two different files.
     do {
-        fd_ = open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+        fd_ = ::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
     } while (fd_ < 0 && errno == EINTR);
-    if (fd_ < 0)
+    if (fd_ < 0) {
+        reason_ = SystemReason(errno == ELOOP ? EACCES : errno);
         return;
-    struct stat info{};
-    if (fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != getuid()) {
-        close(fd_);
+    }
+    if (::fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid()) {
+        reason_ = SystemReason(EACCES);
+        ::close(fd_);
         fd_ = -1;
         return;
     }
     int rc;
     do {
-        rc = flock(fd_, LOCK_EX | LOCK_NB);
+        rc = ::flock(fd_, LOCK_EX | LOCK_NB);
     } while (rc != 0 && errno == EINTR);
-    if (rc == 0)
+    if (rc == 0) {
         state_ = State::Acquired;
-    else if (errno == EWOULDBLOCK)
-        state_ = State::HeldByOther;
-    if (state_ != State::Acquired) {
-        close(fd_);
-        fd_ = -1;
+        return;
     }
+    if (errno == EWOULDBLOCK)
+        state_ = State::HeldByOther;
+    else
+        reason_ = SystemReason(errno);
+    ::close(fd_);
+    fd_ = -1;
 }
 
 SingleInstance::~SingleInstance()
 {
     if (fd_ >= 0)
-        close(fd_);
+        ::close(fd_);
 }
 
 } // namespace vex::platform

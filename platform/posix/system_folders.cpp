@@ -1,7 +1,8 @@
 #include "system_folders.h"
 
+#include "user_folders.h"
+
 #include <dlfcn.h>
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,48 +17,11 @@ namespace vex::platform {
 
 namespace {
 
-std::string Environment(const char* name)
-{
-    const char* value = std::getenv(name);
-    return value ? std::string(value) : std::string();
-}
-
-bool IsAbsolute(const std::string& path) { return !path.empty() && path.front() == '/'; }
-
-std::string WithoutTrailingSlashes(std::string path)
-{
-    while (path.size() > 1 && path.back() == '/')
-        path.pop_back();
-    return path;
-}
-
-// The user's home folder: $HOME when it is absolute, else the password
-// database; empty when neither names one.
-std::string HomeFolder()
-{
-    const std::string home = Environment("HOME");
-    if (IsAbsolute(home))
-        return WithoutTrailingSlashes(home);
-    long size = sysconf(_SC_GETPW_R_SIZE_MAX);
-    std::vector<char> text(size > 0 ? static_cast<size_t>(size) : 16384);
-    passwd entry{};
-    passwd* found = nullptr;
-    if (getpwuid_r(getuid(), &entry, text.data(), text.size(), &found) == 0 && found &&
-        IsAbsolute(found->pw_dir ? found->pw_dir : ""))
-        return WithoutTrailingSlashes(found->pw_dir);
-    return {};
-}
-
-// An XDG base directory: the variable when it holds an absolute path (a
-// relative one is ignored, as the convention says), else home + fallback.
-std::string BaseDirectory(const char* variable, const char* homeRelative)
-{
-    const std::string value = Environment(variable);
-    if (IsAbsolute(value))
-        return WithoutTrailingSlashes(value);
-    const std::string home = HomeFolder();
-    return home.empty() ? std::string() : home + homeRelative;
-}
+using posix::BaseDirectory;
+using posix::Environment;
+using posix::HomeFolder;
+using posix::IsAbsolute;
+using posix::WithoutTrailingSlashes;
 
 // The first entry of $XDG_DATA_DIRS, the system-wide data folder.
 std::string SystemDataDirectory()

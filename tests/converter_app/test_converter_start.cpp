@@ -30,6 +30,16 @@ const std::string kConverter = VEX_BIN_DIR "/vexAEROMATE";
 const std::map<std::string, std::optional<std::string>> kNoDisplay = {
     {"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}, {"QT_QPA_PLATFORM", std::nullopt}};
 
+// A copy of the program in `folder` (made) of dir: it finds its settings
+// from where it lies.
+std::string CopyOfConverter(const TempFolder& dir, const std::string& folder)
+{
+    const std::string program = dir / (folder + "/vexAEROMATE");
+    fs::create_directories(dir / folder);
+    fs::copy_file(kConverter, program);
+    return program;
+}
+
 TEST(ConverterStart, WithoutADisplaySaysWhatToDo)
 {
     TempFolder dir;
@@ -79,6 +89,37 @@ TEST(ConverterStart, ScriptThatCannotBeOpenedGivesTheSystemsReason)
         EXPECT_EQ(r.err, "cannot open script " + c.file + ": " + c.reason + "\n");
         EXPECT_EQ(r.out, "");
     }
+}
+
+TEST(ConverterStart, ScriptThatFailsWhileReadingEndsWithStatusTwo)
+{
+    // Reading a process's own memory at offset 0 fails with an I/O error.
+    if (!fs::exists("/proc/self/mem"))
+        GTEST_SKIP() << "no /proc";
+    TempFolder dir;
+    const ProgramResult r =
+        RunProgram({kConverter, {"--folder", dir.path().string(), "--script", "/proc/self/mem"}, {}, "", ""});
+    ASSERT_TRUE(r.ended);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, "vexAEROMATE: line 1: cannot read the script: Input/output error\n");
+    EXPECT_EQ(r.out, "");
+}
+
+TEST(ConverterStart, SettingsFolderProblemGoesToStandardErrorOnlyInAScriptRun)
+{
+    // An installed copy (no Tech/ beside it) whose per-user folder cannot be
+    // made: the config home lies under a plain file.
+    TempFolder dir;
+    const std::string program = CopyOfConverter(dir, "bin");
+    WriteBytes(dir / "plain", "");
+    const ProgramResult r =
+        RunProgram({program, {"--script", "-"}, {{"XDG_CONFIG_HOME", dir / "plain/config"}}, "page 1\nshow\n", ""});
+    const ProgramResult fine =
+        RunProgram({kConverter, {"--folder", dir.path().string(), "--script", "-"}, {}, "page 1\nshow\n", ""});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, fine.out);
+    EXPECT_EQ(r.err.rfind("vexAEROMATE: cannot create " + (dir / "plain/config/vexAEROMATE/Tech") + ": ", 0), 0u)
+        << r.err;
 }
 
 TEST(ConverterStart, UnknownLocaleWarnsAndTheRunGoesOn)
@@ -187,9 +228,8 @@ TEST(ConverterStart, PortableCopyKeepsItsSettingsBesideTheProgram)
     // the settings there are read and written; the user's folder stays
     // untouched.
     TempFolder dir;
-    const std::string program = dir / "portable/vexAEROMATE";
+    const std::string program = CopyOfConverter(dir, "portable");
     fs::create_directories(dir / "portable/Tech");
-    fs::copy_file(kConverter, program);
     const std::string ini = "[Rates]\r\nEUR=1\r\nUSD=2\r\nDate=99999\r\n";
     WriteBytes(dir / "portable/Tech/vexAEROMATE.ini", ini);
     const ProgramResult r = RunProgram({program,

@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -106,6 +109,35 @@ TEST_F(PerUserFolder, AnExistingFileIsNeverReplaced)
     EXPECT_EQ(vex::PreparePerUserFolder(folder, delivered), "");
     EXPECT_TRUE(fs::is_symlink(ini));
     EXPECT_FALSE(fs::exists(dir / "nowhere.ini"));
+}
+
+// A start killed while it copies the delivered file leaves no settings
+// file at all, never a part of one that would count as the user's; the
+// next start makes the whole copy.
+TEST_F(PerUserFolder, KillDuringTheFirstCopyLeavesNoFile)
+{
+    const std::string big = deliveredText + ";" + std::string(8000, 'x') + "\r\n";
+    WriteBytes(delivered, big);
+    fs::create_directories(folder + "/Tech");
+    const pid_t child = ::fork();
+    if (child == 0) {
+        // The copy is killed once it has written 1,000 bytes: a file larger
+        // than the limit ends the process with SIGXFSZ.
+        const rlimit limit{1000, 1000};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        (void)vex::PreparePerUserFolder(folder, delivered);
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << status;
+    EXPECT_FALSE(fs::exists(fs::symlink_status(ini)));
+
+    EXPECT_EQ(vex::PreparePerUserFolder(folder, delivered), "");
+    EXPECT_TRUE(ReadBytes(ini) == big);
+    // The killed copy's temporary file is gone too: the settings file and
+    // the writers' lock file are all that is left.
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder + "/Tech"), fs::directory_iterator{}), 2);
 }
 
 TEST_F(PerUserFolder, ProblemsAreReportedAndLeaveNoFile)

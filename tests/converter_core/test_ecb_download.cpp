@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 using vex::test::HttpReply;
 using vex::test::LoopbackHttpServer;
 using vex::testing_rig::CurrencyRig;
@@ -86,6 +88,14 @@ TEST(EcbDownload, CurrencyMissingOrWithABadRateIsReportedAndNotStored)
          {"USD"},
          "EUR=1\r\nAUD=1.6612\r\nCAD=1.4688\r\nINR=90.2155\r\nJPY=162.85\r\nGBP=0.85553\r\nUSD=1.1\r\nCHF=0.9\r\nXXX=2\r\n"
          "RatesDate=2024-03-01\r\nDate=45352\r\n"},
+        // Numbers that would not come back from the file as they were: too
+        // long to read back whole, or beyond single precision.
+        {"CHF",
+         {{"AUD", std::string(300, '1')}, {"CAD", "1." + std::string(254, '5')}, {"INR", std::string(39, '9')},
+          {"JPY", "162.85"}, {"GBP", "0.85553"}, {"USD", "1.0876"}, {"CHF", "0.00000000000000000000000000000000000001"}},
+         {"AUD", "CAD", "INR", "CHF"},
+         "EUR=1\r\nAUD=1.5\r\nCAD=1.25\r\nINR=80\r\nJPY=162.85\r\nGBP=0.85553\r\nUSD=1.0876\r\nCHF=0.9\r\nXXX=2\r\n"
+         "RatesDate=2024-03-01\r\nDate=45352\r\n"},
     };
     for (const auto& c : cases) {
         FeedRig f(old);
@@ -130,6 +140,11 @@ const Failure kFailures[] = {
     {"never ends", {200, Cut(kFeed, "<Cube currency='AUD'"), "", true}, kNotDownloaded + "Timeout was reached."},
     {"redirect to a file", {302, "", "Location: file:///etc/hostname\r\n", false},
      kNotDownloaded + "Unsupported protocol."},
+    {"moved without a place to go", {301, kFeed, "", false}, kNotDownloaded + "The server answered 301."},
+    {"no content", {204, "", "", false}, kNotDownloaded + "The server answered 204."},
+    {"rates of the day after tomorrow", {200, EcbFeedText("2024-03-03", kDayRates), "", false}, kNotRead},
+    {"rates of a day that never comes", {200, EcbFeedText("9999-12-31", kDayRates), "", false}, kNotRead},
+    {"rates of 30 February", {200, EcbFeedText("2026-02-30", kDayRates), "", false}, kNotRead},
     {"truncated", {200, Cut(kFeed, "<Cube currency='AUD'"), "", false}, kNotRead},
     {"empty", {200, "", "", false}, kNotRead},
     {"a web page", {200, "<html><body>Moved</body></html>", "", false}, kNotRead},
@@ -161,6 +176,32 @@ TEST_P(EcbDownloadFailure, ToldAndNothingStored)
 }
 
 INSTANTIATE_TEST_SUITE_P(Feeds, EcbDownloadFailure, testing::ValuesIn(kFailures));
+
+// Where the feed is made, tomorrow may already have begun.
+TEST(EcbDownload, RatesOfTomorrowAreTaken)
+{
+    FeedRig f;
+    f.Serve({200, EcbFeedText("2024-03-02", kDayRates), "", false});
+    f.Run(45352);
+    EXPECT_EQ(f.rig.dialogs.events, (std::vector<std::string>{kQuestionYes, "hourglass", "pointer", "beep"}));
+    EXPECT_EQ(f.rig.Rate("RatesDate"), "2024-03-02");
+}
+
+// Rates that cannot be stored are no success: the message says why, no
+// beep, and the file is as it was.
+TEST(EcbDownload, RatesThatCannotBeSavedAreTold)
+{
+    FeedRig f("EUR=1\r\nUSD=1.1\r\n");
+    f.Serve({200, EcbFeedText("2024-03-01", kDayRates), "", false});
+    ::chmod(f.rig.IniPath().c_str(), 0444);
+    const std::string before = f.rig.Ini();
+    f.Run(45352);
+    EXPECT_EQ(f.rig.dialogs.events,
+              (std::vector<std::string>{
+                  kQuestionYes, "hourglass", "pointer",
+                  "message critical | vexAEROMATE | The currency rates could not be saved.\r\rPermission denied"}));
+    EXPECT_EQ(f.rig.Ini(), before);
+}
 
 // An entity that names a file of this machine is never read: the feed is
 // refused as a whole, although the file holds a fine rate.

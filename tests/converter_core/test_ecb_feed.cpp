@@ -43,6 +43,14 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
     return text;
 }
 
+std::string Repeat(const std::string& text, int times)
+{
+    std::string out;
+    for (int i = 0; i < times; ++i)
+        out += text;
+    return out;
+}
+
 const std::string kGood = EcbFeedText("2024-03-01", kTwo);
 const std::string kBomb =
     "<?xml version=\"1.0\"?>\n<!DOCTYPE gesmes:Envelope [\n <!ENTITY a \"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\">\n"
@@ -70,14 +78,35 @@ const NotAFeed kNotFeeds[] = {
     {"document type alone", "<!DOCTYPE gesmes:Envelope>\n" + kGood.substr(kGood.find("<gesmes:Envelope"))},
     {"undeclared entity", Replaced(kGood, "1.0876", "&x;")},
     {"text after the root", kGood + "<more/>"},
+    // The feed is four levels deep; nesting far beyond that is refused
+    // before the parser's memory grows with it.
+    {"nested deeply", Replaced(kGood, "<gesmes:Sender>", "<gesmes:Sender>" + Repeat("<a>", 200000) + Repeat("</a>", 200000))},
+    {"nested seventeen deep", Replaced(kGood, "<gesmes:Sender>", "<gesmes:Sender>" + Repeat("<a>", 15) + Repeat("</a>", 15))},
+    // Days that are no days of the calendar.
+    {"30 February", Replaced(kGood, "2024-03-01", "2026-02-30")},
+    {"month 13", Replaced(kGood, "2024-03-01", "2026-13-45")},
+    {"day zero", Replaced(kGood, "2024-03-01", "0000-00-00")},
+    {"29 February of a common year", Replaced(kGood, "2024-03-01", "2025-02-29")},
 };
 
 TEST(ParseEcbFeed, RefusesWhatIsNotACompleteFeed)
 {
     for (const NotAFeed& n : kNotFeeds)
         EXPECT_FALSE(vex::ParseEcbFeed(n.body).has_value()) << n.what;
-    // The predefined entities are fine.
+    // The predefined entities are fine, and so is nesting up to sixteen
+    // levels.
     EXPECT_TRUE(vex::ParseEcbFeed(Replaced(kGood, "Reference rates", "Rates &amp; more &lt;&gt;&quot;&apos;")));
+    EXPECT_TRUE(vex::ParseEcbFeed(Replaced(kGood, "<gesmes:Sender>", "<gesmes:Sender>" + Repeat("<a>", 14) + Repeat("</a>", 14))));
+}
+
+TEST(ParseEcbFeed, TheDayAsADayNumber)
+{
+    for (const auto& [time, day] : {std::pair<std::string, long>{"2024-03-01", 45352}, {"2024-02-29", 45351},
+                                    {"9999-12-31", 2958465}, {"1899-12-30", 0}}) {
+        const auto feed = vex::ParseEcbFeed(Replaced(kGood, "2024-03-01", time));
+        ASSERT_TRUE(feed.has_value()) << time;
+        EXPECT_EQ(feed->day, day) << time;
+    }
 }
 
 TEST(IsRateText, PositiveFiniteDecimalNumbersOnly)
@@ -88,6 +117,14 @@ TEST(IsRateText, PositiveFiniteDecimalNumbersOnly)
         {"+1", false},    {"1e999", false}, {"1e2", false}, {"nan", false},  {"inf", false},  {"1.2.3", false},
         {" 1.5", false},  {"1.5 ", false},  {"1,5", false}, {std::string(400, '9'), false},
         {"0." + std::string(400, '0') + "1", false},
+        // Within single precision, in which the page reads a rate: up to its
+        // largest number, down to its smallest number with full precision.
+        {std::string(39, '9'), false}, {std::string(300, '1'), false},
+        {"340282346638528859811704183484516925440", true}, {"340282360000000000000000000000000000000", false},
+        {"0.0000000000000000000000000000000000000118", true}, {"0.00000000000000000000000000000000000001", false},
+        // As long as a stored value reads back whole (254 characters).
+        {"1." + std::string(252, '0'), true}, {"1." + std::string(253, '0'), false},
+        {"1." + std::string(254, '5'), false},
     };
     for (const auto& [text, ok] : cases)
         EXPECT_EQ(vex::IsRateText(text), ok) << text;

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <map>
 
@@ -165,6 +167,7 @@ struct BrokenPage {
 const BrokenPage kBroken[] = {
     {"not found", {404, "no such page", "", false}, kNotDownloaded + "The server answered 404.", 7},
     {"server error", {500, Page("INR", "89.1"), "", false}, kNotDownloaded + "The server answered 500.", 7},
+    {"moved without a place to go", {301, Page("INR", "89.1"), "", false}, kNotDownloaded + "The server answered 301.", 7},
     {"page without the marker", {200, "<html>\r\n<body>busy</body>\r\n</html>\r\n", "", false}, kNotRead, 7},
     {"empty line before the marker", {200, "<html>\r\n\r\n" + Page("INR", "89.1"), "", false}, kNotRead, 7},
     {"empty body", {200, "", "", false}, kNotRead, 7},
@@ -199,6 +202,26 @@ TEST_P(DownloadRatesBroken, StopsAtTheBrokenCurrency)
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, DownloadRatesBroken, testing::ValuesIn(kBroken), vex::test::NamedBy<&BrokenPage::what>{});
+
+// Rates that cannot be stored are no success: the message says why, no
+// beep, and the file is as it was; after another failure both are told.
+TEST(DownloadRates, RatesThatCannotBeSavedAreTold)
+{
+    const std::string notSaved = "message critical | vexAEROMATE | The currency rates could not be saved.\r\rPermission denied";
+    for (const bool brokenPage : {false, true}) {
+        DownloadRig d;
+        if (brokenPage)
+            d.server.Set(Target("INR"), {200, "<html>\r\n</html>\r\n", "", false});
+        ::chmod(d.rig.IniPath().c_str(), 0444);
+        const std::string before = d.rig.Ini();
+        d.Run();
+        const std::vector<std::string> expected =
+            brokenPage ? std::vector<std::string>{kQuestionYes, "hourglass", "pointer", kNotRead, notSaved}
+                       : std::vector<std::string>{kQuestionYes, "hourglass", "pointer", notSaved};
+        EXPECT_EQ(d.rig.dialogs.events, expected) << brokenPage;
+        EXPECT_EQ(d.rig.Ini(), before);
+    }
+}
 
 // Seven stalling pages hold the converter for one "Timeout", not seven.
 TEST(DownloadRates, OneTimeBoundForAllRequests)

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 using vex::LoadRates;
 using vex::Regional;
 using vex::testing_rig::CurrencyRig;
@@ -215,6 +217,28 @@ TEST(SetOwnCurrency, RebuildsTheRowsFactors)
     EXPECT_EQ(rig.s.rows[8].unit, "Mexican Peso - MXN");
     EXPECT_EQ(rig.s.UnitFactor[8], 20.5);
     EXPECT_EQ(rig.s.UnitFactor[3], 1.0);
+}
+
+// A name and code that cannot be stored are told, and nothing else happens:
+// no download, the page and the code in use stay.
+TEST(SetOwnCurrency, NameAndCodeThatCannotBeSavedAreTold)
+{
+    for (const char* code : {"mxn", "toolong"}) {
+        const std::string ini = "[Rates]\r\nEUR=1\r\nDate=99999\r\nmyCurrName=Franc\r\nmyCurrCode=CHF\r\n" + kOffline;
+        CurrencyRig rig(ini);
+        vex::PageContext ctx = rig.Context();
+        vex::LoadUnits(ctx);
+        ::chmod(rig.IniPath().c_str(), 0444);
+        rig.dialogs.inputAnswers = {"Mexican Peso", code};
+        vex::SetOwnCurrency(ctx);
+        ASSERT_EQ(rig.dialogs.events.size(), 3u) << code;
+        EXPECT_EQ(rig.dialogs.events[2],
+                  "message critical | vexAEROMATE | The currency rates could not be saved.\r\rPermission denied")
+            << code;
+        EXPECT_EQ(rig.Ini(), ini) << code;
+        EXPECT_EQ(rig.s.OwnCurrencyCode, "CHF") << code;
+        EXPECT_EQ(rig.s.rows[8].unit, "Franc - CHF") << code;
+    }
 }
 
 TEST(SetOwnCurrency, EmptyOrCancelledNameChangesNothing)

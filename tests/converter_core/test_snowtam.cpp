@@ -3,6 +3,7 @@
 #include "../support/case_names.h"
 #include "page_test_rig.h"
 #include "snowtam.h"
+#include "utf8_text.h"
 
 #include <gtest/gtest.h>
 

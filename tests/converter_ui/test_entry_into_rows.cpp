@@ -157,6 +157,28 @@ TEST(DigitsButton, RegionalCaptionFromActivation)
     }
 }
 
+// The display shows the entry's own whole digits even where the value, a
+// double, has rounded up into them.
+TEST(TypedEntry, DisplayKeepsTheEntrysWholeDigits)
+{
+    const struct {
+        vex::Regional regional;
+        const char* keys;
+        const char* display;
+    } cases[] = {
+        {{".", ","}, "99999999999999.9999", "99,999,999,999,999.9999"},
+        {{",", "."}, "99999999999999.9999", "99.999.999.999.999,9999"},
+        {{".", ","}, "99999999999999.99999999999999", "99,999,999,999,999.99999999999999"},
+        {{".", ","}, "-99999999999999.9999", "-99,999,999,999,999.9999"},
+        {{".", ","}, "-0.5", "-0.5"},
+        {{".", ","}, "1234.05", "1,234.05"},
+    };
+    for (const auto& k : cases) {
+        const Shown shown = RunAndShow(std::string("page 1\ntype ") + k.keys, k.regional);
+        EXPECT_EQ(shown.display, k.display) << k.keys;
+    }
+}
+
 // Enter completes the pending operation; "=" is delivered to the window
 // logic as this same key.
 TEST(EnterKey, CompletesTheCalculation)

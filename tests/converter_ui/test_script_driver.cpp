@@ -3,7 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <ios>
+#include <istream>
+#include <iterator>
 #include <sstream>
+#include <streambuf>
+#include <system_error>
 
 namespace {
 
@@ -57,6 +64,73 @@ TEST(ScriptDriver, CommentsBlankLinesAndCarriageReturnsAreSkipped)
     const Outcome r = RunText("# a comment\r\n\r\n\n  \t\npage 1\r\ntype 1\r\nrow 1\r\nmenu\r\nescape\r\nshow\r\n");
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out, "end\n"); // Escape on the menu ends the run; show is not reached
+}
+
+TEST(ScriptDriver, LineBeyondSixtyFourKibIsABadLine)
+{
+    const std::string longest = "#" + std::string(64 * 1024 - 1, 'x'); // a comment of exactly 64 KiB
+    const Outcome fits = RunText("page 1\n" + longest + "\r\nshow\n");
+    EXPECT_EQ(fits.status, 0) << fits.err;
+    EXPECT_NE(fits.out.find("end\n"), std::string::npos);
+
+    for (const char* end : {"\n", "\r\n", ""}) {
+        const Outcome r = RunText("page 1\n" + longest + "x" + end + "show\n");
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.err, "vexAEROMATE: line 2: bad line: longer than 65536 bytes\n");
+        EXPECT_EQ(r.out, "");
+    }
+}
+
+// A script source that yields `head`, then either endless bytes of one
+// line (counting how many were taken) or a read error of the system.
+class ScriptSource : public std::streambuf {
+public:
+    enum class After { EndlessLine, ReadError };
+    ScriptSource(std::string head, After after) : head_(std::move(head)), after_(after)
+    {
+        setg(head_.data(), head_.data(), head_.data() + head_.size());
+    }
+    size_t taken = 0; // bytes handed out after the head
+
+protected:
+    int_type underflow() override
+    {
+        if (after_ == After::ReadError)
+            throw std::ios_base::failure("read error", std::error_code(EIO, std::generic_category()));
+        // Stop somewhere far beyond any sane line, so a reader without a
+        // bound ends as well, only late.
+        if (taken >= 64u << 20)
+            return traits_type::eof();
+        taken += sizeof(chunk_);
+        std::fill(std::begin(chunk_), std::end(chunk_), 'x');
+        setg(chunk_, chunk_, chunk_ + sizeof(chunk_));
+        return traits_type::to_int_type(chunk_[0]);
+    }
+
+private:
+    std::string head_;
+    After after_;
+    char chunk_[4096];
+};
+
+TEST(ScriptDriver, EndlessLineIsReadOnlyUpToTheLimit)
+{
+    ScriptSource source("page 1\n", ScriptSource::After::EndlessLine);
+    std::istream in(&source);
+    std::ostringstream out, err;
+    EXPECT_EQ(vex::RunScript(in, out, err, {".", ","}, "."), 2);
+    EXPECT_EQ(err.str(), "vexAEROMATE: line 2: bad line: longer than 65536 bytes\n");
+    EXPECT_LE(source.taken, 64u * 1024 + 2 * 4096);
+}
+
+TEST(ScriptDriver, ReadErrorEndsWithStatusTwoAndTheReason)
+{
+    ScriptSource source("page 1\ntype 5\n", ScriptSource::After::ReadError);
+    std::istream in(&source);
+    std::ostringstream out, err;
+    EXPECT_EQ(vex::RunScript(in, out, err, {".", ","}, "."), 2);
+    EXPECT_EQ(err.str(), "vexAEROMATE: line 3: cannot read the script: Input/output error\n");
+    EXPECT_EQ(out.str(), ""); // the lines read have run; no end line
 }
 
 TEST(ScriptDriver, CloseEndsTheRun)

@@ -248,5 +248,32 @@ TEST(MenuWindow, ClosingTheWindowEndsTheProgram)
     EXPECT_TRUE(h.menu->Ended());
 }
 
+// A settings folder that could not be made ready is told to the person at
+// the window once it is up, after the regional-settings warning.
+TEST(MenuWindow, StartProblemIsShownOnceTheWindowIsUp)
+{
+    TestApplication();
+    for (const bool problem : {false, true}) {
+        RecordingDialogs dialogs;
+        Menu menu(dialogs, {".", "."}, ".");
+        MenuWindow window(menu);
+        if (problem)
+            window.SetStartProblem("cannot create /ro/vexAEROMATE/Tech: Permission denied");
+        EXPECT_TRUE(dialogs.events.empty());
+        window.show();
+        QApplication::processEvents();
+        ASSERT_EQ(dialogs.events.size(), problem ? 2u : 1u);
+        EXPECT_EQ(dialogs.events[0].rfind("message information | Format Numbers | ", 0), 0u);
+        if (problem) {
+            EXPECT_EQ(dialogs.events[1], "message exclamation | vexAEROMATE | The settings folder could not be "
+                                         "prepared.\r\rcannot create /ro/vexAEROMATE/Tech: Permission denied");
+        }
+        window.hide();
+        window.show(); // shown again (restored): not told twice
+        QApplication::processEvents();
+        EXPECT_EQ(dialogs.events.size(), problem ? 2u : 1u);
+    }
+}
+
 } // namespace
 } // namespace vex::test

@@ -38,6 +38,24 @@ void DeclareSize(const std::string& zip, std::uint32_t size)
     test::WriteBytes(zip, b);
 }
 
+// Declares `size` as the unpacked size of every entry.
+void DeclareEverySize(const std::string& zip, std::uint32_t size)
+{
+    std::string b = test::ReadBytes(zip);
+    for (const auto& [sig, offset] : {std::pair{"PK\x03\x04", 22u}, std::pair{"PK\x01\x02", 24u}})
+        for (std::size_t at = b.find(std::string(sig, 4)); at != std::string::npos; at = b.find(std::string(sig, 4), at + 4))
+            Put32(b, at + offset, size);
+    test::WriteBytes(zip, b);
+}
+
+std::vector<ZipItem> ManyEntries(std::size_t n)
+{
+    std::vector<ZipItem> items;
+    for (std::size_t i = 0; i < n; ++i)
+        items.push_back({"f" + std::to_string(i) + ".txt", "x"});
+    return items;
+}
+
 void SetUnixType(zip_t* za, zip_uint64_t i, std::uint32_t mode)
 {
     zip_file_set_external_attributes(za, i, 0, ZIP_OPSYS_UNIX, mode << 16);
@@ -69,6 +87,9 @@ TEST(ArchiveUnpack, HostileArchivesWriteNothingAnywhere)
         {"encrypted", {{good, "ok"}, {"secret.txt", payload, [](zip_t* za, zip_uint64_t i) { zip_file_set_encryption(za, i, ZIP_EM_TRAD_PKWARE, "pw"); }}}, {}, UnpackResult::Encrypted},
         {"larger than declared", {{good, payload}}, [](const std::string& z) { DeclareSize(z, 10); }, UnpackResult::BadData},
         {"smaller than declared", {{good, payload}}, [](const std::string& z) { DeclareSize(z, 5000); }, UnpackResult::BadData},
+        {"sizes no disk of the folder could hold", ManyEntries(2000), [](const std::string& z) { DeclareEverySize(z, 0xFFFFFFFE); },
+         UnpackResult::BadData},
+        {"named like its archive", {{good, "ok"}, {"sub/UPDATE.ZIP", "evil"}}, {}, UnpackResult::OwnName},
         {"corrupt data", {{good, payload, [](zip_t* za, zip_uint64_t i) { zip_set_file_compression(za, i, ZIP_CM_STORE, 0); }}},
          [](const std::string& z) {
              std::string b = test::ReadBytes(z);
@@ -135,6 +156,30 @@ TEST(ArchiveUnpack, FilesLandInTheFolderByTheirNamesWithTheTimeOfUnpacking)
                                        }));
     EXPECT_GE(test::MTime(support + "/A.TXT").tv_sec, started);
     EXPECT_GE(test::MTime(support + "/x.hlp").tv_sec, started);
+}
+
+TEST(ArchiveUnpack, ReplacedFilesKeepTheirPermissionsAndNewOnesTakeTheEntrys)
+{
+    const mode_t oldMask = ::umask(022);
+    test::TempFolder root;
+    const std::string support = root / "support";
+    test::PutFile(support + "/Private.TXT", "old");
+    ::chmod((support + "/Private.TXT").c_str(), 0600);
+    test::PutFile(support + "/run.exe", "old");
+    ::chmod((support + "/run.exe").c_str(), 0755);
+    const std::string zip = support + "/u.zip";
+    ASSERT_TRUE(test::MakeZip(zip, {{"private.txt", "new", [](zip_t* za, zip_uint64_t i) { SetUnixType(za, i, 0100644); }},
+                                    {"run.exe", "new", [](zip_t* za, zip_uint64_t i) { SetUnixType(za, i, 0100644); }},
+                                    {"tool.exe", "new", [](zip_t* za, zip_uint64_t i) { SetUnixType(za, i, 0104750); }},
+                                    {"data.dat", "new", [](zip_t* za, zip_uint64_t i) {
+                                         zip_file_set_external_attributes(za, i, 0, ZIP_OPSYS_DOS, 0);
+                                     }}}));
+    ASSERT_EQ(UnpackArchive(zip, support), UnpackResult::Done);
+    EXPECT_EQ(test::Mode(support + "/Private.TXT"), 0600u);
+    EXPECT_EQ(test::Mode(support + "/run.exe"), 0755u);
+    EXPECT_EQ(test::Mode(support + "/tool.exe"), 0750u);
+    EXPECT_EQ(test::Mode(support + "/data.dat"), 0644u);
+    ::umask(oldMask);
 }
 
 TEST(ArchiveUnpack, AFolderInTheWayRefusesTheWholeArchive)

@@ -9,6 +9,7 @@
 
 #include "../support/temp_folder.h"
 #include "launcher_process.h"
+#include "update_fixture.h"
 
 namespace {
 
@@ -191,6 +192,53 @@ TEST_F(LauncherRun, ComponentForTheSystemHandsOverToTheElevatedInstaller)
     EXPECT_EQ(Starts(bin), "run [" + root / "Suite" + "] [-x]\n");
     EXPECT_FALSE(std::filesystem::exists(suite + "/starts"));
     EXPECT_FALSE(std::filesystem::exists(root / "system/grid.ocx"));
+}
+
+TEST_F(LauncherRun, AnUpdateThatBringsTheApplicationLeavesItStartable)
+{
+    // The application script as a plain support file without execute
+    // permission, replacing the installed one, and in an archive whose
+    // entry carries no Unix permissions, where none is installed yet.
+    const std::string suite = root / "Suite";
+    const std::string fresh = root / "Fresh";
+    const std::int64_t old = vex::test::UtcSeconds(2010, 5, 1);
+    MakeSuite(suite);
+    vex::test::PutFile(suite + "/vexapp1.exe", ReadBytes(suite + "/vexapp1.exe"), old);
+    vex::test::PutFile(suite + "/support/vexapp1.exe", ReadBytes(suite + "/vexapp1.exe") + "# v2\n");
+    chmod((suite + "/support/vexapp1.exe").c_str(), 0644);
+    MakeSuite(fresh);
+    const std::string script = ReadBytes(fresh + "/vexapp1.exe");
+    std::filesystem::remove(fresh + "/vexapp1.exe");
+    ASSERT_TRUE(vex::test::MakeZip(fresh + "/support/update.zip",
+                                   {{"vexapp1.exe", script, [](zip_t* za, zip_uint64_t i) {
+                                         zip_file_set_external_attributes(za, i, 0, ZIP_OPSYS_DOS, 0);
+                                     }}}));
+    for (const std::string& folder : {suite, fresh}) {
+        LauncherProcess launcher({folder}, Env());
+        ASSERT_TRUE(launcher.Wait());
+        EXPECT_EQ(launcher.output().find("message"), std::string::npos) << launcher.output();
+        EXPECT_EQ(launcher.status(), 0) << folder;
+        EXPECT_EQ(Starts(folder), "run [" + folder + "]\n");
+    }
+}
+
+TEST_F(LauncherRun, ALockThatCannotBeTakenRefusesTheStart)
+{
+    // Not held by another copy, yet not taken: running anyway could mean
+    // two launchers installing at once.
+    const std::string suite = MakeSuite(root / "Suite");
+    std::filesystem::create_directories(suite + "/support");
+    WriteBytes(suite + "/support/notes.txt", "notes");
+    std::filesystem::create_directories(lockFile);
+    LauncherProcess launcher({suite}, Env());
+    ASSERT_TRUE(launcher.Wait());
+    EXPECT_EQ(launcher.status(), 1);
+    EXPECT_EQ(launcher.output(), "beep\nmessage critical | VEX Software | It cannot be made sure that the program "
+                                 "runs only once, so it does not start !\\r\\r" +
+                                     lockFile + " : Is a directory\n");
+    std::this_thread::sleep_for(200ms);
+    EXPECT_FALSE(std::filesystem::exists(suite + "/starts"));
+    EXPECT_FALSE(std::filesystem::exists(suite + "/Tech/notes.txt"));
 }
 
 TEST_F(LauncherRun, SecondCopyShowsTheMessageAndEnds)

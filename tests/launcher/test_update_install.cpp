@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace vex::launcher {
 namespace {
 
@@ -36,6 +38,20 @@ protected:
     static std::string IniWith(std::int64_t stamp) { return "[vexSoft]\r\nUpdate=" + std::to_string(stamp) + "\r\n"; }
     Tree SuiteTree() const { return test::FileTree(suite.base); }
 };
+
+// The messages of an install made by a process on which permission bits
+// bind, one per line; nothing when no such process can be made here.
+std::optional<std::string> UnprivilegedInstallMessages(LauncherState& state)
+{
+    return test::RunUnprivileged([&] {
+        test::RecordingUi child;
+        Update_Install(state, child);
+        std::string out;
+        for (const auto& line : child.Only("message"))
+            out += line + "\n";
+        return out;
+    });
+}
 
 // Holds a file open in another process until the object goes.
 class OpenElsewhere {
@@ -245,6 +261,119 @@ TEST_F(UpdateInstall, DatabaseFromAnArchiveKeepsTheInstalledSpelling)
     EXPECT_EQ(tree.at("Lastversion/logbook.mdb"), "db installed");
 }
 
+// The zip entry's Unix attributes: type and permission bits, or none.
+std::function<void(zip_t*, zip_uint64_t)> UnixMode(std::uint32_t mode)
+{
+    return [mode](zip_t* za, zip_uint64_t i) { zip_file_set_external_attributes(za, i, 0, ZIP_OPSYS_UNIX, mode << 16); };
+}
+std::function<void(zip_t*, zip_uint64_t)> NoUnixMode()
+{
+    return [](zip_t* za, zip_uint64_t i) { zip_file_set_external_attributes(za, i, 0, ZIP_OPSYS_DOS, 0); };
+}
+
+TEST_F(UpdateInstall, PlacedFilesKeepOrTakeTheirPermissions)
+{
+    // As a user's session usually makes new files.
+    const mode_t oldMask = ::umask(022);
+    const auto put = [](const std::string& path, const char* content, std::int64_t time, mode_t mode) {
+        test::PutFile(path, content, time);
+        ::chmod(path.c_str(), mode);
+    };
+    const struct {
+        const char* what;
+        std::function<void()> prepare;
+        const char* placed;
+        unsigned mode;
+    } cases[] = {
+        {"a plain file replaces the program",
+         [&] {
+             put(Base("vexapp1.exe"), "app v1", kOld, 0755);
+             put(Support("vexapp1.exe"), "app v2", kNew, 0644);
+         },
+         "vexapp1.exe", 0755},
+        {"an archive brings the program",
+         [&] { ASSERT_TRUE(test::MakeZip(Support("u.zip"), {{"vexapp1.exe", "app", UnixMode(0100755)}})); },
+         "vexapp1.exe", 0755},
+        {"an archive without Unix bits brings the program",
+         [&] { ASSERT_TRUE(test::MakeZip(Support("u.zip"), {{"VexApp1.EXE", "app", NoUnixMode()}})); },
+         "VexApp1.EXE", 0755},
+        {"the program was left unexecutable by an earlier update",
+         [&] {
+             put(Base("vexapp1.exe"), "app v1", kNew, 0644);
+             put(Support("notes.txt"), "notes", kNew, 0644);
+         },
+         "vexapp1.exe", 0755},
+        {"set-id bits are never taken",
+         [&] { ASSERT_TRUE(test::MakeZip(Support("u.zip"), {{"tool.exe", "tool", UnixMode(0106755)}})); },
+         "tool.exe", 0755},
+        {"an entry open to all is limited as any new file",
+         [&] { ASSERT_TRUE(test::MakeZip(Support("u.zip"), {{"tool.exe", "tool", UnixMode(0100777)}})); },
+         "tool.exe", 0755},
+        {"no Unix bits: the folder's default",
+         [&] { ASSERT_TRUE(test::MakeZip(Support("u.zip"), {{"readme.txt", "r", NoUnixMode()}})); },
+         "Tech/readme.txt", 0644},
+        {"a replaced file keeps its own",
+         [&] {
+             put(Base("Tech/readme.txt"), "r1", kOld, 0600);
+             ASSERT_TRUE(test::MakeZip(Support("u.zip"), {{"readme.txt", "r2", UnixMode(0100644)}}));
+         },
+         "Tech/readme.txt", 0600},
+        {"a private database stays private",
+         [&] {
+             put(Base("Database/logbook.mdb"), "db installed", kOld, 0600);
+             put(Support("logbook.mdb"), "db new", kNew, 0644);
+         },
+         "Database/logbook.mdb", 0600},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove_all(suite.base);
+        std::filesystem::create_directories(suite.support);
+        c.prepare();
+        ui.lines.clear();
+        Update_Install(suite.state, ui);
+        EXPECT_TRUE(ui.Only("message").empty()) << c.what;
+        EXPECT_EQ(test::Mode(Base(c.placed)), c.mode) << c.what;
+    }
+    ::umask(oldMask);
+}
+
+TEST_F(UpdateInstall, NamesEqualWithoutCaseAreOneFileAndOnlyTheNewestIsInstalled)
+{
+    test::PutFile(Base("Database/logbook.mdb"), "the user's logbook", kOld);
+    test::PutFile(Base("Lastversion/logbook.mdb"), "previous", kOld);
+    test::PutFile(Support("LOGBOOK.MDB"), "db newer", kNew + 100);
+    test::PutFile(Support("logbook.mdb"), "db older", kNew);
+    test::PutFile(Support("README.TXT"), "readme older", kNew);
+    test::PutFile(Support("readme.txt"), "readme newer", kNew + 50);
+    ASSERT_TRUE(test::MakeZip(Support("A.ZIP"), {{"a.txt", "from A"}}));
+    test::PutFile(Support("A.ZIP"), test::ReadBytes(Support("A.ZIP")), kNew);
+    ASSERT_TRUE(test::MakeZip(Support("a.zip"), {{"a.txt", "from a"}}));
+
+    Update_Install(suite.state, ui);
+
+    const std::string left = "message exclamation |  Error | This file is not installed, because a newer file in "
+                             "the support folder has the same name : ";
+    EXPECT_EQ(ui.Only("message"), (Lines{left + "A.ZIP", left + "logbook.mdb", left + "README.TXT"}));
+    // The user's logbook is rotated once, into Lastversion, and the newest
+    // database takes its place; the older ones stay in support.
+    EXPECT_EQ(SuiteTree(), (Tree{
+                               {"Database/", ""},
+                               {"Database/logbook.mdb", "db newer"},
+                               {"Lastversion/", ""},
+                               {"Lastversion/logbook.mdb", "the user's logbook"},
+                               {"Tech/", ""},
+                               {"Tech/a.txt", "from a"},
+                               {"Tech/readme.txt", "readme newer"},
+                               {"Tech/vexSoft.ini", IniWith(FileStamp(Support("a.txt")))},
+                               {"support/", ""},
+                               {"support/A.ZIP", test::ReadBytes(Support("A.ZIP"))},
+                               {"support/README.TXT", "readme older"},
+                               {"support/a.txt", "from a"},
+                               {"support/logbook.mdb", "db older"},
+                               {"support/readme.txt", "readme newer"},
+                           }));
+}
+
 // A database rotation that cannot be completed leaves the installed
 // database in its place and the new one in support, and reports why.
 class DatabaseRotationFailure : public UpdateInstall {
@@ -280,14 +409,7 @@ TEST_F(DatabaseRotationFailure, SupportFolderThatCannotBeWrittenStopsItBeforeThe
         ::chmod(Base(folder).c_str(), 0777);
     ::chmod(suite.support.c_str(), 0555);
     const Tree before = SuiteTree();
-    const auto messages = test::RunUnprivileged([&] {
-        test::RecordingUi child;
-        Update_Install(suite.state, child);
-        std::string out;
-        for (const auto& line : child.Only("message"))
-            out += line + "\n";
-        return out;
-    });
+    const auto messages = UnprivilegedInstallMessages(suite.state);
     ::chmod(suite.support.c_str(), 0755);
     if (!messages)
         GTEST_SKIP() << "no process without root's powers can be made here";
@@ -428,6 +550,8 @@ TEST_F(UpdateInstall, ACopyThatCannotLandEndsTheInstallAtThatFile)
     EXPECT_EQ(StoredStamp(), IniWith(7));
 }
 
+const std::string kUnpackWarning = "message exclamation |  Error | The WinZip file cannot be extracted !";
+
 TEST_F(UpdateInstall, AnArchiveThatCannotBeUnpackedStaysAndTheRestIsInstalled)
 {
     test::PutFile(Support("broken.zip"), "not an archive", kNew);
@@ -436,48 +560,96 @@ TEST_F(UpdateInstall, AnArchiveThatCannotBeUnpackedStaysAndTheRestIsInstalled)
 
     Update_Install(suite.state, ui);
 
-    EXPECT_EQ(ui.Only("message"), (Lines{"message exclamation |  Error | The WinZip file cannot be extracted !",
-                                         "message exclamation |  Error | The WinZip file cannot be extracted !"}));
+    EXPECT_EQ(ui.Only("message"), (Lines{kUnpackWarning, kUnpackWarning}));
     EXPECT_TRUE(std::filesystem::exists(Support("broken.zip")));
     EXPECT_TRUE(std::filesystem::exists(Support("evil.zip")));
     EXPECT_FALSE(std::filesystem::exists(Support("ok.txt")));
     EXPECT_EQ(test::ReadBytes(Base("Tech/notes.txt")), "notes");
-    // Archives never raise the stamp.
-    EXPECT_EQ(StoredStamp(), IniWith(FileStamp(Support("notes.txt"))));
+    // The stamp moves past the refused archives too.
+    EXPECT_EQ(StoredStamp(), IniWith(FileStamp(Support("evil.zip"))));
     EXPECT_EQ(ui.lines.back(), "progress 100");
 }
 
-TEST_F(UpdateInstall, ARefusedArchiveInstallsNothingAndTheStampStaysBelowIt)
+TEST_F(UpdateInstall, AnArchiveRefusedForWhatItHoldsIsReportedOnceAndTriedAgainWhenItChanges)
 {
-    // Refused for its last entry's name, after entries that are fine.
-    const std::string refused = Support("later.zip");
-    const auto prepare = [&](std::int64_t stored) {
+    // Alone in the folder, on a first start: the stamp still moves past it.
+    const std::string refused = Support("broken.zip");
+    test::PutFile(refused, "not an archive", kNew);
+    ASSERT_TRUE(Update_Check(suite.state, ui));
+    ui.lines.clear();
+    Update_Install(suite.state, ui);
+    EXPECT_EQ(ui.Only("message"), Lines{kUnpackWarning});
+    EXPECT_EQ(StoredStamp(), IniWith(FileStamp(refused)));
+
+    // The next start finds nothing to do, so nothing is copied again.
+    const Tree installed = SuiteTree();
+    EXPECT_FALSE(Update_Check(suite.state, ui));
+
+    // A later update installs its own files and leaves the refused archive
+    // alone, without a second warning.
+    test::PutFile(Support("notes.txt"), "notes");
+    ASSERT_TRUE(Update_Check(suite.state, ui));
+    ui.lines.clear();
+    Update_Install(suite.state, ui);
+    EXPECT_TRUE(ui.Only("message").empty());
+    EXPECT_EQ(test::ReadBytes(platform::ResolveNoCase(Base("Tech/notes.txt"))), "notes");
+    EXPECT_EQ(StoredStamp(), IniWith(FileStamp(Support("notes.txt"))));
+
+    // Once the archive changes it is tried again.
+    ASSERT_TRUE(test::MakeZip(refused, {{"guide.chm", "guide"}}));
+    test::PutFile(refused, test::ReadBytes(refused), std::time(nullptr) + 60);
+    ASSERT_TRUE(Update_Check(suite.state, ui));
+    ui.lines.clear();
+    Update_Install(suite.state, ui);
+    EXPECT_TRUE(ui.Only("message").empty());
+    EXPECT_EQ(test::ReadBytes(Base("Help/guide.chm")), "guide");
+    EXPECT_FALSE(std::filesystem::exists(refused));
+}
+
+// An archive the machine could not unpack (a folder in the way, no right to
+// write) ends the install through its error exit, stays, and keeps the
+// stamp where it was, so that the next start tries it again.
+TEST_F(UpdateInstall, AnArchiveTheMachineFailsEndsTheInstallAndIsTriedAgain)
+{
+    const auto prepare = [&] {
         std::filesystem::remove_all(suite.base);
-        ASSERT_TRUE(test::MakeZip(Support("good.zip"), {{"a.txt", "a"}}));
-        ASSERT_TRUE(test::MakeZip(refused, {{"b.txt", "b"}, {std::string(256, 'n') + ".txt", "long"}}));
-        test::PutFile(refused, test::ReadBytes(refused), kNew);
-        test::PutFile(Base("tech/vexSoft.ini"), IniWith(stored));
+        ASSERT_TRUE(test::MakeZip(Support("update.zip"), {{"help.chm", "help"}}));
+        test::PutFile(Support("notes.txt"), "notes", kNew);
+        test::PutFile(Base("tech/vexSoft.ini"), IniWith(1));
         ui.lines.clear();
     };
-    const std::string warning = "message exclamation |  Error | The WinZip file cannot be extracted !";
+    const auto expectNothingInstalled = [&](const std::string& why) {
+        EXPECT_TRUE(std::filesystem::exists(Support("update.zip"))) << why;
+        EXPECT_FALSE(std::filesystem::exists(Base("Tech/notes.txt"))) << why;
+        EXPECT_EQ(StoredStamp(), IniWith(1)) << why;
+    };
 
-    // Newer than the stored stamp: the stamp may not pass it, so that the
-    // next start tries it again, though the good archive's files are newer.
-    prepare(1);
+    prepare();
+    std::filesystem::create_directories(Support("Help.chm"));
     Update_Install(suite.state, ui);
-    EXPECT_EQ(ui.Only("message"), Lines{warning});
-    EXPECT_EQ(test::ReadBytes(Base("tech/a.txt")), "a");
-    EXPECT_FALSE(std::filesystem::exists(Support("b.txt")));
-    EXPECT_FALSE(std::filesystem::exists(Base("tech/b.txt")));
-    EXPECT_TRUE(std::filesystem::exists(refused));
-    EXPECT_EQ(StoredStamp(), IniWith(FileStamp(refused) - 1));
-    EXPECT_TRUE(Update_Check(suite.state, ui)) << "the refused archive is not tried again";
+    EXPECT_EQ(ui.Only("message"), (Lines{"message critical | vexFLIGHTBOOK | The following error occured during "
+                                         "installation : \r\rFile :  update.zip\r\rAction :  Extracting WinZip file"
+                                         "\r\rError :  75\r\rPath/File access error"}));
+    expectNothingInstalled("folder in the way");
+    // Mended, the next start unpacks it.
+    std::filesystem::remove(Support("Help.chm"));
+    ASSERT_TRUE(Update_Check(suite.state, ui));
+    ui.lines.clear();
+    Update_Install(suite.state, ui);
+    EXPECT_TRUE(ui.Only("message").empty());
+    EXPECT_EQ(test::ReadBytes(Base("Help/help.chm")), "help");
 
-    // Already older than the stored stamp: it holds nothing back.
-    prepare(FileStamp(refused) + 1);
-    Update_Install(suite.state, ui);
-    EXPECT_EQ(ui.Only("message"), Lines{warning});
-    EXPECT_EQ(StoredStamp(), IniWith(FileStamp(Support("a.txt"))));
+    prepare();
+    ::chmod(suite.support.c_str(), 0555);
+    const auto messages = UnprivilegedInstallMessages(suite.state);
+    ::chmod(suite.support.c_str(), 0755);
+    if (!messages)
+        GTEST_SKIP() << "no process without root's powers can be made here";
+    EXPECT_EQ(*messages, "message critical | vexFLIGHTBOOK | File :  update.zip\rError :  70 - Permission denied\r\r"
+                         "The update cannot be completed, because the application is locked by another user ! "
+                         "Make sure to close all VEX software applications and try again.\r\r"
+                         "Close all VEX software applications and try again.\n");
+    expectNothingInstalled("no right to write");
 }
 
 TEST(ClearAttributes, MakesTheFileWritableByItsOwnerAndIgnoresErrors)

@@ -82,11 +82,17 @@ inline bool MakeZip(const std::string& path, const std::vector<ZipItem>& items)
 }
 
 // Every file under `root` (relative path -> content), links as "-> target".
+// The empty lock file that writers of a settings file share (".vexSoft.ini.lock"
+// beside vexSoft.ini) is no content of the suite and is left out.
 inline std::map<std::string, std::string> FileTree(const std::filesystem::path& root)
 {
     std::map<std::string, std::string> tree;
     for (auto it = std::filesystem::recursive_directory_iterator(root); it != std::filesystem::recursive_directory_iterator(); ++it) {
         const auto rel = std::filesystem::relative(it->path(), root).string();
+        const std::string name = it->path().filename().string();
+        if (it->is_regular_file() && name.size() > 6 && name.front() == '.' && name.ends_with(".ini.lock") &&
+            std::filesystem::exists(it->path().parent_path() / name.substr(1, name.size() - 6)))
+            continue;
         if (it->is_symlink())
             tree[rel] = "-> " + std::filesystem::read_symlink(it->path()).string();
         else if (it->is_regular_file())

@@ -229,8 +229,10 @@ TEST(WriteProfileFile, ReplacesAtomicallyAndKeepsFileIdentity)
     EXPECT_EQ(ReadBytes(real), "[S]\r\nk=2\r\n");
     EXPECT_EQ(fs::status(real).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-    // Nothing but the two names is left in the folder.
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator{}), 2);
+    // Nothing but the two names and the lock file of the file written is
+    // left in the folder.
+    EXPECT_TRUE(fs::is_regular_file(dir / ".real.ini.lock"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator{}), 3);
 }
 
 TEST(WriteProfileFile, RemovesTheLeftoverOfAnInterruptedWrite)

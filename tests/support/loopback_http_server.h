@@ -9,6 +9,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <map>
 #include <mutex>
@@ -61,10 +62,13 @@ public:
     std::string Host() const { return "127.0.0.1:" + std::to_string(port_); }
     std::string Url(const std::string& target) const { return "http://" + Host() + target; }
 
-    void Set(const std::string& target, HttpReply reply)
+    void Set(const std::string& target, HttpReply reply) { SetEach(target, {std::move(reply)}); }
+    // The n-th request of `target` gets the n-th reply; the last one is
+    // repeated after that.
+    void SetEach(const std::string& target, std::vector<HttpReply> replies)
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        replies_[target] = std::move(reply);
+        replies_[target] = std::move(replies);
     }
     // The targets requested so far, in order.
     std::vector<std::string> Requests() const
@@ -129,10 +133,12 @@ private:
             std::lock_guard<std::mutex> lock(mutex_);
             requests_.push_back(target);
             const auto found = replies_.find(target);
-            if (found != replies_.end())
-                reply = found->second;
-            else
+            if (found != replies_.end() && !found->second.empty()) {
+                const std::size_t n = served_[target]++;
+                reply = found->second[std::min(n, found->second.size() - 1)];
+            } else {
                 reply = {404, "not here", "", false};
+            }
         }
         std::string head = "HTTP/1.0 " + std::to_string(reply.status) + " Canned\r\n" + reply.extraHeaders;
         if (!reply.neverEnds)
@@ -149,7 +155,8 @@ private:
     int port_ = 0;
     std::atomic<bool> stop_{false};
     mutable std::mutex mutex_;
-    std::map<std::string, HttpReply> replies_;
+    std::map<std::string, std::vector<HttpReply>> replies_;
+    std::map<std::string, std::size_t> served_;
     std::vector<std::string> requests_;
     std::thread thread_;
 };

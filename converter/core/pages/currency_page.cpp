@@ -1,7 +1,9 @@
 #include "currency_page.h"
 
 #include "currency_code.h"
+#include "download_steps.h"
 #include "factor_pages.h"
+#include "currency_rows.h"
 #include "rate_download.h"
 #include "rate_information.h"
 #include "rate_store.h"
@@ -28,6 +30,16 @@ void Clear(ConverterState& s)
 {
     ResetScratchPad(s);
     ResetPage(s);
+}
+
+// Rows 1 to 7 name the page's currencies; row 8 is captioned when the page
+// is loaded.
+std::array<std::string, kRowCount + 1> CurrencyUnits()
+{
+    std::array<std::string, kRowCount + 1> units{};
+    for (std::size_t i = 0; i < kCurrencyRows.size(); ++i)
+        units[i + 1] = std::string(kCurrencyRows[i].name) + " - " + std::string(kCurrencyRows[i].code);
+    return units;
 }
 
 void MemoryButton(PageContext& c, int Index)
@@ -62,14 +74,23 @@ void SetOwnCurrency(PageContext& c)
     const auto name = c.dialogs.Input("myCurrency", "Enter the long name for my currency : \r\re.g. Mexican Peso", "");
     if (!name || name->empty())
         return;
-    WriteSetting(s, "Rates", "myCurrName", *name);
     const auto code = c.dialogs.Input("myCurrency", "Enter the official 3-character code for my currency : \r\re.g. MXN", "");
-    if (!code || !IsUsableCurrencyCode(*code)) {
+    // The name is kept even when the code is refused; a usable code is
+    // stored with it in one write, so the file never pairs one converter's
+    // name with another's code.
+    const bool usable = code && IsUsableCurrencyCode(*code);
+    std::vector<platform::ProfileEntry> entries{{"myCurrName", *name}};
+    if (usable)
+        entries.push_back({"myCurrCode", UpperCase(*code)});
+    if (const platform::FileError error = WriteSettings(s, "Rates", entries)) {
+        ReportSaveFailure(c, error);
+        return;
+    }
+    if (!usable) {
         c.dialogs.Message(MsgIcon::Critical, "vexAEROMATE", "Invalid Currency");
         return;
     }
-    s.OwnCurrencyCode = UpperCase(*code);
-    WriteSetting(s, "Rates", "myCurrCode", s.OwnCurrencyCode);
+    s.OwnCurrencyCode = entries.back().value;
     DownloadRates(c);
     LoadUnits(c);
 }
@@ -78,8 +99,7 @@ const PageDefinition& CurrencyPage()
 {
     static const PageDefinition page{
         .title = "Currency",
-        .units = {"", "Australian $ - AUD", "Canadian $ - CAD", "Euro - EUR", "Indian Rupee - INR",
-                  "Japan Yen - JPY", "UK Pound - GBP", "US Dollar - USD", ""},
+        .units = CurrencyUnits(),
         .functionKey = 12,
         .convert = Convert_Currency,
         .loadUnits = LoadCurrencyUnits,

@@ -1,9 +1,9 @@
 #include "row_captions.h"
 
 #include "catalogue.h"
-#include "currency_code.h"
 #include "number_format.h"
 #include "number_text.h"
+#include "utf8_text.h"
 #include "wind_solver.h"
 
 #include <cmath>

@@ -2,32 +2,15 @@
 // plain-language captions.
 #include "snowtam.h"
 
-#include "currency_code.h"
 #include "number_format.h"
 #include "number_text.h"
+#include "utf8_text.h"
 
 #include <utility>
 
 namespace vex {
 
 namespace {
-
-// The length of the UTF-8 sequence that the byte c starts; 0 for a byte
-// that starts none.
-size_t SequenceLength(unsigned char c)
-{
-    if (c < 0x80)
-        return 1;
-    if (c >= 0xC2 && c <= 0xDF)
-        return 2;
-    if (c >= 0xE0 && c <= 0xEF)
-        return 3;
-    if (c >= 0xF0 && c <= 0xF4)
-        return 4;
-    return 0;
-}
-
-bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
 
 std::string Runway(double rr, const Regional& r)
 {
@@ -130,26 +113,6 @@ std::string Join(const std::vector<std::string_view>& chars, size_t from, size_t
 }
 
 } // namespace
-
-std::vector<std::string_view> SplitCharacters(std::string_view text)
-{
-    std::vector<std::string_view> chars;
-    size_t i = 0;
-    while (i < text.size()) {
-        size_t len = SequenceLength(static_cast<unsigned char>(text[i]));
-        if (len == 0 || i + len > text.size())
-            len = 1;
-        for (size_t k = 1; k < len; ++k) {
-            if (!IsContinuation(static_cast<unsigned char>(text[i + k]))) {
-                len = 1;
-                break;
-            }
-        }
-        chars.push_back(text.substr(i, len));
-        i += len;
-    }
-    return chars;
-}
 
 std::optional<SnowtamTexts> DecodeSnowtam(std::string_view group, const Regional& r)
 {

@@ -10,11 +10,6 @@
 
 namespace vex {
 
-// The characters of a text as a person counts them: each UTF-8 sequence is
-// one character, and a byte that starts no valid sequence counts alone, so
-// any text at all splits without loss.
-std::vector<std::string_view> SplitCharacters(std::string_view text);
-
 // The plain-language texts of a runway state group, one per row of the
 // Snowtam page (index 0 and the blank rows 3 and 5 stay empty).
 using SnowtamTexts = std::array<std::string, kRowCount + 1>;

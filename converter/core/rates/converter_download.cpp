@@ -1,10 +1,9 @@
 // The converter-page source: one page per currency, saved in the Tech
 // folder, the rate cut out of it by markers.
 #include "case_insensitive_path.h"
-#include "download_steps.h"
 #include "rate_download.h"
 #include "rate_page.h"
-#include "rate_text.h"
+#include "rate_provider.h"
 #include "settings_file.h"
 
 #include <chrono>
@@ -24,6 +23,11 @@ std::optional<std::string> ReadWholeFile(const std::string& path)
     std::ostringstream bytes;
     bytes << in.rdbuf();
     return bytes.str();
+}
+
+std::string PagePath(const std::string& techFolder, const std::string& code)
+{
+    return platform::ResolveNoCase(platform::JoinPath(techFolder, "rate_" + code + ".htm"));
 }
 
 platform::HttpResult Failed(std::string reason)
@@ -55,7 +59,7 @@ std::string RateAddress(const std::string& host, std::string_view code)
 
 std::string RatePagePath(const ConverterState& s, const std::string& code)
 {
-    return platform::ResolveNoCase(platform::JoinPath(TechFolder(s), "rate_" + code + ".htm"));
+    return PagePath(TechFolder(s), code);
 }
 
 platform::HttpResult DownloadFile(const std::string& address, const std::string& path,
@@ -75,26 +79,29 @@ platform::HttpResult DownloadFile(const std::string& address, const std::string&
     return fetched;
 }
 
-void DownloadConverterRates(PageContext& c, const DownloadSettings& settings, long today)
-{
-    ConverterState& s = c.s;
-    const std::vector<std::string> codes = DownloadCodes(s);
-    std::vector<std::string> addresses, paths;
-    for (const std::string& code : codes) {
-        addresses.push_back(RateAddress(settings.host, code));
-        paths.push_back(RatePagePath(s, code));
+namespace {
+
+class ConverterPageSource : public RateProvider {
+public:
+    ConverterPageSource(std::string techFolder, DownloadSettings settings)
+        : techFolder_(std::move(techFolder)), settings_(std::move(settings))
+    {
     }
 
-    // Download pass: every page, all within one bound of "Timeout" seconds.
-    // A page that fails is skipped; the extract pass stops there.
-    std::vector<platform::HttpResult> fetched(codes.size());
-    bool cancelled = false;
-    c.dialogs.Wait(kDownloadingText, [&](const std::atomic<bool>& cancel) {
+    FetchedRates Fetch(const std::vector<std::string>& codes, long, const std::atomic<bool>& cancel) override
+    {
+        std::vector<std::string> paths;
+        for (const std::string& code : codes)
+            paths.push_back(PagePath(techFolder_, code));
+
+        // Download pass: every page, all within one bound of "Timeout"
+        // seconds. A page that fails is skipped; the extract pass stops there.
+        FetchedRates got;
+        std::vector<platform::HttpResult> fetched(codes.size());
         using Clock = std::chrono::steady_clock;
-        const auto deadline =
-            Clock::now() + std::chrono::duration_cast<Clock::duration>(
-                               std::chrono::duration<double>(settings.limits.timeoutSeconds));
-        for (std::size_t i = 0; i < codes.size() && !cancelled; ++i) {
+        const auto deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                                 std::chrono::duration<double>(settings_.limits.timeoutSeconds));
+        for (std::size_t i = 0; i < codes.size(); ++i) {
             const double left = std::chrono::duration<double>(deadline - Clock::now()).count();
             if (left < 0.001) {
                 std::error_code ignored;
@@ -102,39 +109,43 @@ void DownloadConverterRates(PageContext& c, const DownloadSettings& settings, lo
                 fetched[i] = Failed("Timeout was reached.");
                 continue;
             }
-            platform::HttpLimits limits = settings.limits;
+            platform::HttpLimits limits = settings_.limits;
             limits.timeoutSeconds = left;
-            fetched[i] = DownloadFile(addresses[i], paths[i], limits, &cancel);
-            cancelled = fetched[i].outcome == platform::HttpResult::Outcome::Cancelled;
+            fetched[i] = DownloadFile(RateAddress(settings_.host, codes[i]), paths[i], limits, &cancel);
+            if (fetched[i].outcome == platform::HttpResult::Outcome::Cancelled) {
+                got.outcome = FetchedRates::Outcome::Cancelled;
+                return got;
+            }
         }
-    });
-    if (cancelled) {
-        c.dialogs.Hourglass(false);
-        return;
+
+        // Extract pass: the rates read before a failure are handed back.
+        for (std::size_t i = 0; i < codes.size(); ++i) {
+            if (!fetched[i].Ok()) {
+                got.outcome = FetchedRates::Outcome::FetchFailed;
+                got.reason = fetched[i].reason;
+                return got;
+            }
+            const auto page = ReadWholeFile(paths[i]);
+            const auto rate = page ? ExtractRate(*page) : std::nullopt;
+            if (!rate) {
+                got.outcome = FetchedRates::Outcome::ReadFailed;
+                return got;
+            }
+            got.rates.push_back({codes[i], rate->text, rate->serviceFailed});
+        }
+        return got;
     }
 
-    // Extract pass: rates stored before a failure stay; the rest and the
-    // date are not written, so the download is offered again.
-    for (std::size_t i = 0; i < codes.size(); ++i) {
-        if (!fetched[i].Ok()) {
-            ReportFetchFailure(c, fetched[i].reason);
-            return;
-        }
-        const auto page = ReadWholeFile(paths[i]);
-        const auto rate = page ? ExtractRate(*page) : std::nullopt;
-        if (!rate) {
-            ReportReadFailure(c);
-            return;
-        }
-        // A text that is no rate is treated like a currency the service
-        // could not convert, and is not stored.
-        const bool usable = IsRateText(rate->text);
-        if (rate->serviceFailed || !usable)
-            ReportMissingRate(c, codes[i]);
-        if (usable)
-            WriteSetting(s, "Rates", codes[i], rate->text);
-    }
-    FinishDownload(c, today);
+private:
+    std::string techFolder_;
+    DownloadSettings settings_;
+};
+
+} // namespace
+
+std::unique_ptr<RateProvider> MakeConverterPageSource(const ConverterState& s, const DownloadSettings& settings)
+{
+    return std::make_unique<ConverterPageSource>(TechFolder(s), settings);
 }
 
 } // namespace vex

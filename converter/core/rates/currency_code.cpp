@@ -1,15 +1,8 @@
 #include "currency_code.h"
 
-namespace vex {
+#include "utf8_text.h"
 
-std::size_t CharacterCount(std::string_view text)
-{
-    std::size_t n = 0;
-    for (const char c : text)
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
-            ++n;
-    return n;
-}
+namespace vex {
 
 bool IsSafeCurrencyCode(std::string_view code)
 {

@@ -5,9 +5,6 @@
 
 namespace vex {
 
-// Number of characters (not bytes) of a UTF-8 text.
-std::size_t CharacterCount(std::string_view text);
-
 // Whether a currency code may be used at all. The code becomes part of a
 // request address, a file name in the Tech folder and a settings key, so a
 // path separator, a dot, a control character, "=", "[" or "]", or a leading

@@ -1,30 +1,22 @@
 #include "download_steps.h"
 
+#include "currency_rows.h"
+#include "rate_text.h"
 #include "settings_file.h"
-
-#include <array>
 
 namespace vex {
 
 std::vector<std::string> DownloadCodes(const ConverterState& s)
 {
-    static constexpr std::array<const char*, 6> kFixed{"AUD", "CAD", "INR", "JPY", "GBP", "USD"};
-    std::vector<std::string> codes(kFixed.begin(), kFixed.end());
+    std::vector<std::string> codes;
+    for (const CurrencyRow& currency : kCurrencyRows)
+        if (currency.code != kBaseCurrency)
+            codes.emplace_back(currency.code);
     codes.push_back(s.OwnCurrencyCode.empty() ? "XXX" : s.OwnCurrencyCode);
     return codes;
 }
 
-void ReportFetchFailure(PageContext& c, const std::string& reason)
-{
-    c.dialogs.Hourglass(false);
-    c.dialogs.Message(MsgIcon::Critical, "vexAEROMATE", "The currency rates could not be downloaded.\r\r" + reason);
-}
-
-void ReportReadFailure(PageContext& c)
-{
-    c.dialogs.Hourglass(false);
-    c.dialogs.Message(MsgIcon::Critical, "vexAEROMATE", "The currency rates could not be read from the downloaded file.");
-}
+namespace {
 
 void ReportMissingRate(PageContext& c, const std::string& code)
 {
@@ -32,11 +24,51 @@ void ReportMissingRate(PageContext& c, const std::string& code)
         c.dialogs.Message(MsgIcon::Critical, "vexAEROMATE", "Cannot find currency rate for " + code);
 }
 
-void FinishDownload(PageContext& c, long today)
+void ReportFailure(PageContext& c, const FetchedRates& got)
 {
-    WriteSetting(c.s, "Rates", "Date", std::to_string(today));
+    if (got.outcome == FetchedRates::Outcome::FetchFailed)
+        c.dialogs.Message(MsgIcon::Critical, "vexAEROMATE", "The currency rates could not be downloaded.\r\r" + got.reason);
+    else
+        c.dialogs.Message(MsgIcon::Critical, "vexAEROMATE",
+                          "The currency rates could not be read from the downloaded file.");
+}
+
+} // namespace
+
+void ReportSaveFailure(PageContext& c, const platform::FileError& error)
+{
+    c.dialogs.Message(MsgIcon::Critical, "vexAEROMATE", "The currency rates could not be saved.\r\r" + error.description);
+}
+
+void StoreFetchedRates(PageContext& c, const FetchedRates& got, long today)
+{
+    if (got.outcome == FetchedRates::Outcome::Cancelled) {
+        c.dialogs.Hourglass(false);
+        return;
+    }
+    std::vector<platform::ProfileEntry> entries;
+    for (const FetchedRates::Rate& rate : got.rates) {
+        // A text that is no rate is treated like a currency the source
+        // could not convert, and is not stored.
+        const bool usable = IsRateText(rate.text);
+        if (rate.serviceFailed || !usable)
+            ReportMissingRate(c, rate.code);
+        if (usable)
+            entries.push_back({rate.code, rate.text});
+    }
+    const bool complete = got.outcome == FetchedRates::Outcome::Complete;
+    if (complete) {
+        entries.insert(entries.end(), got.extra.begin(), got.extra.end());
+        entries.push_back({"Date", std::to_string(today)});
+    }
+    const platform::FileError saved = entries.empty() ? platform::FileError{} : WriteSettings(c.s, "Rates", entries);
     c.dialogs.Hourglass(false);
-    c.Beep();
+    if (!complete)
+        ReportFailure(c, got);
+    if (saved)
+        ReportSaveFailure(c, saved);
+    else if (complete)
+        c.Beep();
 }
 
 } // namespace vex

@@ -2,33 +2,33 @@
 // The steps that both rate sources share: the codes asked for, the wait
 // around the fetches, and the endings of a download.
 #include "converter_state.h"
-#include "download_settings.h"
+#include "private_profile.h"
+#include "rate_provider.h"
 
 #include <string>
 #include <vector>
 
 namespace vex {
 
-// AUD, CAD, INR, JPY, GBP, USD and the own currency ("XXX" while none is
-// set), in the order they are stored.
+// The page's currencies but the euro (AUD, CAD, INR, JPY, GBP, USD) and the
+// own currency ("XXX" while none is set), in the order they are stored.
 std::vector<std::string> DownloadCodes(const ConverterState& s);
 
 // The text of the window's wait dialog while the fetches run.
 inline constexpr const char* kDownloadingText = "Downloading currency rates...";
 
-// A fetch that failed: the normal pointer, then the message with the reason.
-void ReportFetchFailure(PageContext& c, const std::string& reason);
-// A body that is not what the source sends: the normal pointer, then the
-// message.
-void ReportReadFailure(PageContext& c);
-// A code without a usable rate: the message, except for "XXX".
-void ReportMissingRate(PageContext& c, const std::string& code);
-// The end of a complete run: "Date" = today, the normal pointer, the beep.
-void FinishDownload(PageContext& c, long today);
+// What a source fetched, after the wait: a cancelled wait ends silently; a
+// failure is told with its message. Each rate is checked: one that the
+// source marks as failed, or that is no storable rate, is told as missing,
+// and a storable one is kept. The kept rates, the source's further keys
+// and "Date" = today are stored in one write, also the rates read before a
+// failure (without "Date", so the download is offered again). Then the
+// normal pointer, and the beep after a complete run whose write succeeded;
+// a failed write is told instead.
+void StoreFetchedRates(PageContext& c, const FetchedRates& got, long today);
 
-// One source's download after the question was answered Yes and the
-// hourglass is on.
-void DownloadEcbRates(PageContext& c, const DownloadSettings& settings, long today);
-void DownloadConverterRates(PageContext& c, const DownloadSettings& settings, long today);
+// A settings write of rates or of the own currency that failed: the
+// message with the reason.
+void ReportSaveFailure(PageContext& c, const platform::FileError& error);
 
 } // namespace vex

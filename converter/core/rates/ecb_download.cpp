@@ -1,39 +1,51 @@
-#include "download_steps.h"
+// The reference-rate feed as a rate source.
 #include "ecb_feed.h"
-#include "rate_text.h"
-#include "settings_file.h"
+#include "rate_provider.h"
 
 namespace vex {
+namespace {
 
-void DownloadEcbRates(PageContext& c, const DownloadSettings& settings, long today)
+class EcbSource : public RateProvider {
+public:
+    explicit EcbSource(DownloadSettings settings) : settings_(std::move(settings)) {}
+
+    FetchedRates Fetch(const std::vector<std::string>& codes, long today, const std::atomic<bool>& cancel) override
+    {
+        FetchedRates got;
+        const platform::HttpResult fetched = platform::HttpFetch(settings_.ecbAddress, settings_.limits, &cancel);
+        if (fetched.outcome == platform::HttpResult::Outcome::Cancelled) {
+            got.outcome = FetchedRates::Outcome::Cancelled;
+            return got;
+        }
+        if (!fetched.Ok()) {
+            got.outcome = FetchedRates::Outcome::FetchFailed;
+            got.reason = fetched.reason;
+            return got;
+        }
+        // Rates of a day after tomorrow (tomorrow may already have begun
+        // where the feed is made) are no rates of this world.
+        const auto feed = ParseEcbFeed(fetched.body);
+        if (!feed || feed->day > today + 1) {
+            got.outcome = FetchedRates::Outcome::ReadFailed;
+            return got;
+        }
+        for (const std::string& code : codes) {
+            const auto found = feed->rates.find(code);
+            got.rates.push_back({code, found != feed->rates.end() ? found->second : std::string(), false});
+        }
+        got.extra.push_back({"RatesDate", feed->time});
+        return got;
+    }
+
+private:
+    DownloadSettings settings_;
+};
+
+} // namespace
+
+std::unique_ptr<RateProvider> MakeEcbSource(const DownloadSettings& settings)
 {
-    platform::HttpResult fetched;
-    c.dialogs.Wait(kDownloadingText, [&](const std::atomic<bool>& cancel) {
-        fetched = platform::HttpFetch(settings.ecbAddress, settings.limits, &cancel);
-    });
-    if (fetched.outcome == platform::HttpResult::Outcome::Cancelled) {
-        c.dialogs.Hourglass(false);
-        return;
-    }
-    if (!fetched.Ok()) {
-        ReportFetchFailure(c, fetched.reason);
-        return;
-    }
-    // Nothing is stored before the whole feed has been read.
-    const auto feed = ParseEcbFeed(fetched.body);
-    if (!feed) {
-        ReportReadFailure(c);
-        return;
-    }
-    for (const std::string& code : DownloadCodes(c.s)) {
-        const auto found = feed->rates.find(code);
-        if (found != feed->rates.end() && IsRateText(found->second))
-            WriteSetting(c.s, "Rates", code, found->second);
-        else
-            ReportMissingRate(c, code);
-    }
-    WriteSetting(c.s, "Rates", "RatesDate", feed->time);
-    FinishDownload(c, today);
+    return std::make_unique<EcbSource>(settings);
 }
 
 } // namespace vex

@@ -1,7 +1,10 @@
 #include "ecb_feed.h"
 
+#include "day_number.h"
+
 #include <expat.h>
 
+#include <chrono>
 #include <climits>
 #include <cstring>
 #include <memory>
@@ -9,11 +12,16 @@
 namespace vex {
 namespace {
 
+// The feed is four levels deep. The parser keeps state for every open
+// element, so a body nested far deeper would cost memory out of proportion
+// to its size; it is no feed and reading stops there.
+constexpr int kMaxDepth = 16;
+
 struct Reader {
     XML_Parser parser = nullptr;
     int depth = 0;          // of the element being read; the root is 1
     bool rootOk = false;
-    bool refused = false;   // a document type declaration
+    bool refused = false;   // a document type declaration, or nesting beyond kMaxDepth
     int cubeDepth = 0;      // depth of the outer Cube, 0 outside it
     int dayDepth = 0;       // depth of the dated Cube being read, 0 outside it
     bool dayTaken = false;
@@ -28,20 +36,31 @@ const char* Attribute(const XML_Char** attributes, const char* name)
     return nullptr;
 }
 
-bool IsDay(const std::string& t)
+// The day number of a YYYY-MM-DD text that names a day of the calendar.
+std::optional<long> DayOf(const std::string& t)
 {
     if (t.size() != 10 || t[4] != '-' || t[7] != '-')
-        return false;
+        return std::nullopt;
     for (std::size_t i = 0; i < t.size(); ++i)
         if (i != 4 && i != 7 && (t[i] < '0' || t[i] > '9'))
-            return false;
-    return true;
+            return std::nullopt;
+    const int year = std::stoi(t.substr(0, 4));
+    const auto month = static_cast<unsigned>(std::stoi(t.substr(5, 2)));
+    const auto day = static_cast<unsigned>(std::stoi(t.substr(8, 2)));
+    const std::chrono::year_month_day date{std::chrono::year{year}, std::chrono::month{month}, std::chrono::day{day}};
+    if (!date.ok())
+        return std::nullopt;
+    return DayNumber(year, month, day);
 }
 
 void XMLCALL Start(void* user, const XML_Char* name, const XML_Char** attributes)
 {
     auto& r = *static_cast<Reader*>(user);
-    ++r.depth;
+    if (++r.depth > kMaxDepth) {
+        r.refused = true;
+        XML_StopParser(r.parser, XML_FALSE);
+        return;
+    }
     const bool cube = std::strcmp(name, "Cube") == 0;
     if (r.depth == 1) {
         r.rootOk = std::strcmp(name, "gesmes:Envelope") == 0;
@@ -96,8 +115,12 @@ std::optional<EcbFeed> ParseEcbFeed(std::string_view body)
     XML_SetStartDoctypeDeclHandler(r.parser, &RefuseDoctype);
     XML_SetParamEntityParsing(r.parser, XML_PARAM_ENTITY_PARSING_NEVER);
     const XML_Status status = XML_Parse(r.parser, body.data(), static_cast<int>(body.size()), XML_TRUE);
-    if (status != XML_STATUS_OK || r.refused || !r.rootOk || !IsDay(r.feed.time) || r.feed.rates.empty())
+    if (status != XML_STATUS_OK || r.refused || !r.rootOk || r.feed.rates.empty())
         return std::nullopt;
+    const auto day = DayOf(r.feed.time);
+    if (!day)
+        return std::nullopt;
+    r.feed.day = *day;
     return std::move(r.feed);
 }
 

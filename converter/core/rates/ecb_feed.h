@@ -11,6 +11,7 @@ namespace vex {
 // currency per euro).
 struct EcbFeed {
     std::string time; // YYYY-MM-DD
+    long day = 0;     // the same day as a day number
     std::map<std::string, std::string> rates;
 };
 
@@ -19,7 +20,8 @@ struct EcbFeed {
 // Cube counts; the first entry of a currency counts.
 // nullopt when the body is not a complete feed: not well-formed XML (also a
 // truncated one), another root, no dated Cube, a time that is not
-// YYYY-MM-DD, or no rate at all. A document type declaration is refused
+// YYYY-MM-DD or no day of the calendar (2026-02-30), elements nested more
+// than 16 deep, or no rate at all. A document type declaration is refused
 // outright, so no entity beyond the predefined five is ever expanded and
 // nothing outside the body is read.
 std::optional<EcbFeed> ParseEcbFeed(std::string_view body);

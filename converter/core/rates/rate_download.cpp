@@ -25,10 +25,13 @@ void DownloadRates(PageContext& c, long today)
         return;
     c.dialogs.Hourglass(true);
     const DownloadSettings settings = ReadDownloadSettings(c.s);
-    if (settings.source == RateSource::Ecb)
-        DownloadEcbRates(c, settings, today);
-    else
-        DownloadConverterRates(c, settings, today);
+    const std::unique_ptr<RateProvider> source =
+        settings.source == RateSource::Ecb ? MakeEcbSource(settings) : MakeConverterPageSource(c.s, settings);
+    const std::vector<std::string> codes = DownloadCodes(c.s);
+    FetchedRates got;
+    c.dialogs.Wait(kDownloadingText,
+                   [&](const std::atomic<bool>& cancel) { got = source->Fetch(codes, today, cancel); });
+    StoreFetchedRates(c, got, today);
 }
 
 void DownloadRates(PageContext& c)

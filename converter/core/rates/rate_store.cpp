@@ -1,17 +1,15 @@
 #include "rate_store.h"
 
-#include "currency_code.h"
 #include "day_number.h"
 #include "number_text.h"
+#include "currency_rows.h"
+#include "utf8_text.h"
 
 #include <cmath>
 
 namespace vex {
 namespace {
 
-// The settings keys of the page's rows 1 to 7; row 8 is the own currency.
-constexpr std::array<const char*, 7> kRowCodes{"AUD", "CAD", "EUR", "INR", "JPY", "GBP", "USD"};
-constexpr std::size_t kEuroRow = 3;
 
 // Rates are written with "." as the decimal point, whatever the region.
 std::string RegionalDecimal(std::string text, const std::string& decimal)
@@ -42,16 +40,16 @@ std::array<float, 9> LoadRates(PageContext& c, long today)
 
     std::array<float, 9> rates{};
     for (std::size_t i = 1; i <= 8; ++i) {
-        const std::string key = i <= kRowCodes.size() ? kRowCodes[i - 1] : s.OwnCurrencyCode;
+        const std::string key = i <= kCurrencyRows.size() ? std::string(kCurrencyRows[i - 1].code) : s.OwnCurrencyCode;
         const std::string text = RegionalDecimal(ReadSetting(s, "Rates", key), s.DecimalSymbol);
         const auto rate = static_cast<float>(CGetal(text, s.regional));
         // A rate that is missing, no number, not positive or beyond single
         // precision is no rate (0): the page leaves its row empty.
         rates[i] = std::isfinite(rate) && rate > 0 ? rate : 0.0f;
+        // The euro is the base of every quote.
+        if (i <= kCurrencyRows.size() && kCurrencyRows[i - 1].code == kBaseCurrency && rates[i] == 0)
+            rates[i] = 1;
     }
-    // The euro is the base of every quote.
-    if (rates[kEuroRow] == 0)
-        rates[kEuroRow] = 1;
     return rates;
 }
 

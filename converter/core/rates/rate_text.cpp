@@ -1,12 +1,17 @@
 #include "rate_text.h"
 
+#include "private_profile.h"
+
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace vex {
 
 bool IsRateText(std::string_view text)
 {
+    if (text.size() > platform::kProfileBufferSize - 1)
+        return false;
     bool digit = false, point = false;
     for (const char c : text) {
         if (c >= '0' && c <= '9')
@@ -20,7 +25,10 @@ bool IsRateText(std::string_view text)
         return false;
     double v = 0;
     const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), v);
-    return error == std::errc{} && stop == text.data() + text.size() && std::isfinite(v) && v > 0;
+    if (error != std::errc{} || stop != text.data() + text.size())
+        return false;
+    const auto single = static_cast<float>(v);
+    return std::isfinite(single) && single >= std::numeric_limits<float>::min();
 }
 
 } // namespace vex

@@ -20,10 +20,10 @@ std::string ReadSetting(const ConverterState& s, const std::string& section, con
     return platform::ReadPrivateProfileString(section, key, SettingsFile(s));
 }
 
-void WriteSetting(const ConverterState& s, const std::string& section, const std::string& key,
-                  const std::string& value)
+platform::FileError WriteSettings(const ConverterState& s, const std::string& section,
+                                  const std::vector<platform::ProfileEntry>& entries)
 {
-    platform::WritePrivateProfileString(section, key, value, SettingsFile(s));
+    return platform::WritePrivateProfileStrings(section, entries, SettingsFile(s));
 }
 
 } // namespace vex

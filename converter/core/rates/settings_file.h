@@ -1,7 +1,9 @@
 #pragma once
 #include "converter_state.h"
+#include "private_profile.h"
 
 #include <string>
+#include <vector>
 
 namespace vex {
 
@@ -16,10 +18,12 @@ std::string SettingsFile(const ConverterState& s);
 // file, the section or the key is missing.
 std::string ReadSetting(const ConverterState& s, const std::string& section, const std::string& key);
 
-// Writes one key of the settings file. A write that fails or is refused
-// (text that would break the file's lines) leaves the file as it was and
-// nobody is told: every caller carries on with the values it has.
-void WriteSetting(const ConverterState& s, const std::string& section, const std::string& key,
-                  const std::string& value);
+// Writes keys of one section of the settings file in one step: the file
+// then holds all of them, or, on an error, is as it was. Two converters
+// writing at once take turns and lose none of each other's keys. The error
+// says why a write failed or was refused (text that would break the file's
+// lines, a read-only file, a full disk).
+[[nodiscard]] platform::FileError WriteSettings(const ConverterState& s, const std::string& section,
+                                                const std::vector<platform::ProfileEntry>& entries);
 
 } // namespace vex

@@ -268,6 +268,8 @@ void MenuWindow::showEvent(QShowEvent* event)
         for (QLabel* label : findChildren<ClickLabel*>())
             label->setCursor(*pointer_);
         Act([&] { menu_.Form_Activate(); });
+        if (!startProblem_.empty())
+            Act([&] { menu_.ShowStartProblem(startProblem_); });
     });
 }
 
@@ -398,7 +400,8 @@ void MenuWindow::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
 }
 
-int RunWindow(int argc, char** argv, const Regional& regional, const std::string& folder)
+int RunWindow(int argc, char** argv, const Regional& regional, const std::string& folder,
+              const std::string& startProblem)
 {
     QApplication app(argc, argv);
     MapArialToMetricTwin();
@@ -406,6 +409,7 @@ int RunWindow(int argc, char** argv, const Regional& regional, const std::string
     Menu menu(dialogs, regional, folder);
     MenuWindow window(menu);
     dialogs.SetParent(&window);
+    window.SetStartProblem(startProblem);
     window.show();
     return app.exec();
 }

@@ -37,6 +37,10 @@ public:
     // The small menu that a right click on a row's value opens.
     QMenu& RowMenu() const { return *rowMenu_; }
 
+    // A problem of the start that the person is told of once the window is
+    // activated (after the regional-settings warning).
+    void SetStartProblem(std::string problem) { startProblem_ = std::move(problem); }
+
     // Draws the controls from Menu's model; closes the window when the
     // program has ended.
     void Refresh();
@@ -90,12 +94,15 @@ private:
     // Whether a page was shown at the last drawing; none before the first.
     std::optional<bool> pageWasShown_;
     bool activated_ = false;
+    std::string startProblem_;
     bool firstFrameSeen_ = false;
     // The pointing cursor of the clickable labels, once drawn for the screen.
     std::optional<QCursor> pointer_;
 };
 
 // Opens the converter window and runs the event loop; returns the exit code.
-int RunWindow(int argc, char** argv, const Regional& regional, const std::string& folder);
+// A non-empty `startProblem` is shown in a message box once the window is up.
+int RunWindow(int argc, char** argv, const Regional& regional, const std::string& folder,
+              const std::string& startProblem = {});
 
 } // namespace vex
