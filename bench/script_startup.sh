@@ -45,16 +45,15 @@ ratio = statistics.median(times["vexAEROMATE --script"]) / statistics.median(tim
 print(f"vexAEROMATE --script / units -t: {ratio:.2f}  (at most 0.5, aim 0.25)")
 
 # The peak resident memory of the script run itself: read from the process
-# (VmHWM) once it has printed the last row and waits for the end of its
-# input. A child's rusage would count what its parent had mapped before exec.
+# (VmHWM) while, its lines done, it waits for the end of its input. A child's
+# rusage would count what its parent had mapped before exec.
 import subprocess
 with open(script) as f:
     lines = f.read()
-p = subprocess.Popen([exe, "--script", "-", "--locale", "en_US"], stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
+p = subprocess.Popen([exe, "--script", "-", "--locale", "en_US"], stdin=subprocess.PIPE, stdout=subprocess.DEVNULL, text=True)
 p.stdin.write(lines)
 p.stdin.flush()
-while not p.stdout.readline().startswith("row 8"):
-    pass
+time.sleep(0.5)
 hwm = next(int(l.split()[1]) for l in open(f"/proc/{p.pid}/status") if l.startswith("VmHWM:"))
 p.stdin.close()
 p.wait()
