@@ -44,7 +44,8 @@ public:
     void Form_KeyUp(int KeyCode);
 
     // Clicks.
-    // A page button of the page menu (LabMenu 1 to 18): opens that page.
+    // A page button of the page menu (LabMenu 1 to kPageCount): opens that
+    // page.
     void LabMenu_Click(int Index);
     // The "Menu" button on a page (LabelMenu): back to the page menu.
     void LabelMenu_Click();

@@ -53,7 +53,7 @@ void Menu::LabC_Click()
 void Menu::LabMEM_Click(int Index)
 {
     if (Page().memoryButton) {
-        PageContext c{s_, dialogs_};
+        FrameContext c{s_, dialogs_};
         Page().memoryButton(c, Index);
         return;
     }

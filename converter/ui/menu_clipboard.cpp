@@ -77,7 +77,7 @@ void Menu::Paste(const std::string& text)
         return;
     }
     const std::optional<std::string> keys =
-        s_.entryKind == EntryKind::Text ? SnowtamKeys(text) : NumberKeys(text, s_.regional);
+        Page().paste == PasteRule::Group ? SnowtamKeys(text) : NumberKeys(text, s_.regional);
     if (!keys) {
         dialogs_.Beep();
         return;

@@ -28,7 +28,7 @@ void Menu::Form_KeyPress(int& KeyAscii)
     if (!pageShown_)
         return;
     if (s_.entryKind == EntryKind::Text) {
-        PageContext c{s_, dialogs_};
+        FrameContext c{s_, dialogs_};
         Page().textKey(c, KeyAscii);
         return;
     }

@@ -77,10 +77,13 @@ void Menu::LabMenu_Click(int Index)
     SelectPage(s_, Index);
     if (leavingText)
         ClearEntry(s_);
-    PageContext c{s_, dialogs_};
+    FrameContext c{s_, dialogs_};
     LoadUnits(c);
     ResetPage(s_);
-    memCaptions_ = {next.memoryCaptions[0], next.memoryCaptions[1], next.memoryCaptions[2]};
+    if (next.memoryButton)
+        memCaptions_ = {next.ownButtons[0].caption, next.ownButtons[1].caption, next.ownButtons[2].caption};
+    else
+        memCaptions_ = {"MRC", "M+", "M-"};
     // A text page has no calculator, memory or digits buttons.
     panelsVisible_ = next.entry != EntryKind::Text;
     if (!panelsVisible_)

@@ -49,7 +49,7 @@ void TypeText(Menu& m, const std::string& text)
 }
 
 const ScriptCommand kCommands[] = {
-    {"page", ScriptArgument::Number, 1, 18, HiddenWhen::PageShown,
+    {"page", ScriptArgument::Number, 1, kPageCount, HiddenWhen::PageShown,
      [](ScriptRun& r, const ScriptArgs& a) { r.menu.LabMenu_Click(a.number); }},
     {"menu", ScriptArgument::None, 0, 0, HiddenWhen::MenuShown,
      [](ScriptRun& r, const ScriptArgs&) { r.menu.LabelMenu_Click(); }},

@@ -2,6 +2,7 @@
 // A page of the converter set up as the window sets it up, with dialogs that
 // record what the person would see, so a page routine can be driven alone.
 #include "../support/recording_dialogs.h"
+#include "altitudes.h"
 #include "angle.h"
 #include "catalogue.h"
 #include "converter_state.h"
@@ -46,7 +47,7 @@ struct PageRig {
         s.DecimalSymbol = regional.decimal;
         s.Pi = 3.1415927f;
         SelectPage(s, page);
-        PageContext c{s, dialogs};
+        FrameContext c{s, dialogs};
         LoadUnits(c);
         ResetPage(s);
     }

@@ -4,6 +4,7 @@
 #include "../support/temp_folder.h"
 #include "catalogue.h"
 #include "converter_state.h"
+#include "own_currency.h"
 #include "page_test_rig.h"
 #include "private_profile.h"
 
@@ -27,7 +28,9 @@ struct CurrencyRig {
         s.DecimalSymbol = regional.decimal;
         SelectPage(s, PageCurrency);
     }
-    PageContext Context() { return {s, dialogs}; }
+    FrameContext Context() { return {s, dialogs}; }
+    // The currency page's record of the own currency's code.
+    std::string& OwnCurrencyCode() { return s.records.Get<OwnCurrency>().OwnCurrencyCode; }
     std::string IniPath() const { return dir / "Tech/vexAEROMATE.ini"; }
     std::string Ini() const { return test::ReadBytes(IniPath()); }
     std::string Rate(const std::string& key) const

@@ -2,20 +2,61 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+#include <stdexcept>
+
 namespace {
 
-TEST(Catalogue, TitlesAndFunctionKeys)
+// The classic pages keep their numbers (scripts name them), their menu
+// buttons and their function keys whatever pages follow them.
+TEST(Catalogue, ClassicPagesKeepNumbersButtonsAndKeys)
 {
-    const char* titles[] = {"", "Weight", "Fluid", "Surface", "Speed", "Distance", "Angle", "Temperature",
-                            "Pressure", "Power", "Fuel Uplift", "Endurance", "Fuel Range", "Mach - AS",
-                            "Snowtam", "Track Time", "Wind", "Wind Comp", "Currency"};
-    for (int p = 1; p <= vex::kPageCount; ++p)
-        EXPECT_EQ(vex::PageCatalogue(p).title, titles[p]);
-    for (int k = 1; k <= 12; ++k)
-        EXPECT_EQ(vex::FunctionKeyOfPage(vex::PageOfFunctionKey(k)), k);
-    EXPECT_EQ(vex::PageOfFunctionKey(11), vex::PageSnowtam);
-    EXPECT_EQ(vex::PageOfFunctionKey(12), vex::PageCurrency);
-    EXPECT_EQ(vex::FunctionKeyOfPage(vex::PageWindComp), 0);
+    struct Classic { const char* title; int functionKey; } classic[] = {
+        {"Weight", 1}, {"Fluid", 2}, {"Surface", 3}, {"Speed", 4}, {"Distance", 5}, {"Angle", 6},
+        {"Temperature", 7}, {"Pressure", 8}, {"Power", 9}, {"Fuel Uplift", 10}, {"Endurance", 0},
+        {"Fuel Range", 0}, {"Mach - AS", 0}, {"Snowtam", 11}, {"Track Time", 0}, {"Wind", 0},
+        {"Wind Comp", 0}, {"Currency", 12},
+    };
+    ASSERT_GE(vex::kPageCount, 18);
+    for (int p = 1; p <= 18; ++p) {
+        const vex::PageDefinition& page = vex::PageCatalogue(p);
+        const Classic& c = classic[p - 1];
+        EXPECT_EQ(page.title, c.title) << p;
+        EXPECT_EQ(page.menuCaption, c.title) << p;
+        EXPECT_EQ(page.menuPlace, p) << p;
+        EXPECT_EQ(vex::PageAtMenuPlace(p), p);
+        EXPECT_EQ(vex::FunctionKeyOfPage(p), c.functionKey) << p;
+        if (c.functionKey != 0) {
+            EXPECT_EQ(vex::PageOfFunctionKey(c.functionKey), p);
+        }
+    }
+    EXPECT_EQ(vex::PageOfFunctionKey(0), 0);
+    EXPECT_EQ(vex::PageOfFunctionKey(13), 0);
+}
+
+// Every page has a place of its own on the menu and at most one function
+// key, which no other page has; the menu has as many lines as its last
+// place needs, so a seventh line comes with the nineteenth place.
+TEST(Catalogue, MenuPlacesAndFunctionKeysAreUnique)
+{
+    std::set<int> places, keys;
+    int last = 0;
+    for (int p = 1; p <= vex::kPageCount; ++p) {
+        const vex::PageDefinition& page = vex::PageCatalogue(p);
+        EXPECT_GE(page.menuPlace, 1) << p;
+        EXPECT_TRUE(places.insert(page.menuPlace).second) << p;
+        EXPECT_EQ(vex::PageAtMenuPlace(page.menuPlace), p);
+        last = std::max(last, page.menuPlace);
+        EXPECT_GE(page.functionKey, 0) << p;
+        EXPECT_LE(page.functionKey, 12) << p;
+        if (page.functionKey != 0) {
+            EXPECT_TRUE(keys.insert(page.functionKey).second) << p;
+        }
+    }
+    EXPECT_EQ(vex::MenuLineCount(), (last + 2) / 3);
+    EXPECT_EQ(vex::PageAtMenuPlace(0), 0);
+    EXPECT_EQ(vex::PageAtMenuPlace(last + 1), 0);
 }
 
 // The window logic asks the page shown for everything it does differently,
@@ -31,10 +72,22 @@ TEST(Catalogue, EveryPageCarriesWhatItsEntryKindNeeds)
         } else {
             EXPECT_NE(page.convert, nullptr) << p;
         }
-        EXPECT_GE(page.renderedRows, 1) << p;
+        // A page with buttons of its own names all three.
+        if (page.memoryButton) {
+            for (const vex::PageButton& b : page.ownButtons) {
+                EXPECT_STRNE(b.caption, "") << p;
+                EXPECT_STRNE(b.name, "") << p;
+                EXPECT_STRNE(b.toolTip, "") << p;
+            }
+        }
+        // 0: the page's caption rule renders every row itself.
+        EXPECT_GE(page.renderedRows, 0) << p;
         EXPECT_LE(page.renderedRows, vex::kRowCount) << p;
     }
     EXPECT_EQ(vex::PageCatalogue(vex::PageSnowtam).entry, vex::EntryKind::Text);
+    EXPECT_EQ(vex::PageCatalogue(vex::PageSnowtam).paste, vex::PasteRule::Group);
+    EXPECT_EQ(vex::PageCatalogue(vex::PageWeight).paste, vex::PasteRule::Number);
+    EXPECT_THROW(vex::PageCatalogue(vex::kPageCount + 1), std::out_of_range);
 }
 
 TEST(Catalogue, FactorsAsGivenNotRounded)

@@ -33,7 +33,7 @@ struct FeedRig {
         : rig("[Rates]\r\n" + rates + "\r\n[Download]\r\nEcbAddress=" + server.Url(kFeedPath) +
               "\r\nConnectTimeout=2\r\nTimeout=1\r\nMaxBytes=4096\r\n")
     {
-        rig.s.OwnCurrencyCode = "XXX";
+        rig.OwnCurrencyCode() = "XXX";
         rig.dialogs.questionAnswers = {true};
     }
     void Serve(HttpReply reply) { server.Set(kFeedPath, std::move(reply)); }
@@ -52,7 +52,7 @@ struct FeedRig {
 TEST(EcbDownload, StoresTheSevenRatesAsTheFeedWritesThemThenTheDays)
 {
     FeedRig f;
-    f.rig.s.OwnCurrencyCode = "MXN";
+    f.rig.OwnCurrencyCode() = "MXN";
     f.Serve({200, EcbFeedText("2024-03-01", kDayRates), "", false});
     f.Run(45352);
 
@@ -99,7 +99,7 @@ TEST(EcbDownload, CurrencyMissingOrWithABadRateIsReportedAndNotStored)
     };
     for (const auto& c : cases) {
         FeedRig f(old);
-        f.rig.s.OwnCurrencyCode = c.own;
+        f.rig.OwnCurrencyCode() = c.own;
         f.Serve({200, EcbFeedText("2024-03-01", c.rates, '"'), "", false});
         f.Run(45352);
         std::vector<std::string> expected{kQuestionYes, "hourglass"};

@@ -46,7 +46,7 @@ struct DownloadRig {
     {
         for (const auto& [code, rate] : kRates)
             server.Set(Target(code), {200, Page(code, rate), "", false});
-        rig.s.OwnCurrencyCode = "XXX";
+        rig.OwnCurrencyCode() = "XXX";
         rig.dialogs.questionAnswers = {true};
     }
     void Run(long today = 45000)
@@ -252,7 +252,7 @@ TEST(DownloadRates, NoMeansNothingIsFetched)
 TEST(DownloadRates, OwnCurrencyIsFetchedAndStoredUnderItsCode)
 {
     DownloadRig d;
-    d.rig.s.OwnCurrencyCode = "M N";
+    d.rig.OwnCurrencyCode() = "M N";
     d.server.Set(Target("M%20N"), {200, Page("M N", "20.25"), "", false});
     d.Run();
     EXPECT_EQ(d.server.Requests().back(), Target("M%20N"));

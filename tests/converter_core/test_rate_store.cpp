@@ -64,7 +64,7 @@ TEST(LoadRates, ReadsRatesInRowOrderInEveryRegion)
         CurrencyRig rig(ini, r);
         vex::PageContext ctx = rig.Context();
         EXPECT_EQ(LoadRates(ctx, 45000), expected) << "decimal " << r.decimal;
-        EXPECT_EQ(rig.s.OwnCurrencyCode, "mxn");
+        EXPECT_EQ(rig.OwnCurrencyCode(), "mxn");
         EXPECT_TRUE(rig.dialogs.events.empty());
     }
 }
@@ -82,7 +82,7 @@ TEST(LoadRates, OwnCurrencyCodeFromTheStoredCode)
         CurrencyRig rig("[Rates]\r\nDate=99999\r\nXXX=2.5\r\nmyCurrCode=" + std::string(c.stored) + "\r\n" + kOffline);
         vex::PageContext ctx = rig.Context();
         const auto rates = LoadRates(ctx, 45000);
-        EXPECT_EQ(rig.s.OwnCurrencyCode, c.own) << c.stored;
+        EXPECT_EQ(rig.OwnCurrencyCode(), c.own) << c.stored;
         EXPECT_EQ(rates[8], std::string(c.own) == "XXX" ? 2.5f : 0.0f) << c.stored;
     }
 }
@@ -96,7 +96,7 @@ TEST(LoadRates, MissingFileReadsAsEmpty)
     // so instead: either way the person hears about it, and nothing is
     // created.
     EXPECT_EQ(LoadRates(ctx, 45000), (std::array<float, 9>{0, 0, 0, 1, 0, 0, 0, 0, 0}));
-    EXPECT_EQ(rig.s.OwnCurrencyCode, "XXX");
+    EXPECT_EQ(rig.OwnCurrencyCode(), "XXX");
     ASSERT_EQ(rig.dialogs.events.size(), 1u);
     EXPECT_TRUE(rig.dialogs.events[0] == kQuestion ||
                 rig.dialogs.events[0] ==
@@ -129,7 +129,7 @@ TEST(LoadRates, NoRateIsZeroAndTheEuroIsOne)
 TEST(CurrencyPage, RowsWithoutARateStayEmpty)
 {
     CurrencyRig rig("[Rates]\r\nEUR=1\r\nUSD=1.0876\r\nDate=99999\r\n" + kOffline);
-    vex::PageContext ctx = rig.Context();
+    vex::FrameContext ctx = rig.Context();
     vex::LoadUnits(ctx);
     vex::ResetPage(rig.s);
 
@@ -187,7 +187,7 @@ TEST(SetOwnCurrency, StoresNameAndCodeOrRefusesTheCode)
     const std::string codePrompt = "input | myCurrency | Enter the official 3-character code for my currency : \r\re.g. MXN -> ";
     for (const SetCase& c : kSet) {
         CurrencyRig rig("[Rates]\r\nEUR=1\r\nDate=99999\r\nMXN=20.5\r\nmyCurrName=Franc\r\nmyCurrCode=CHF\r\n" + kOffline);
-        vex::PageContext ctx = rig.Context();
+        vex::FrameContext ctx = rig.Context();
         vex::LoadUnits(ctx);
         rig.dialogs.inputAnswers = {c.name, c.code};
         vex::SetOwnCurrency(ctx);
@@ -200,7 +200,7 @@ TEST(SetOwnCurrency, StoresNameAndCodeOrRefusesTheCode)
         const std::string caption = std::string(c.storedName) + " - " + (c.accepted ? c.storedCode : "CHF");
         EXPECT_EQ(rig.s.rows[8].unit, c.accepted ? caption : "Franc - CHF") << c.what;
         if (c.accepted) {
-            EXPECT_EQ(rig.s.OwnCurrencyCode, c.storedCode) << c.what;
+            EXPECT_EQ(rig.OwnCurrencyCode(), c.storedCode) << c.what;
         }
     }
 }
@@ -208,7 +208,7 @@ TEST(SetOwnCurrency, StoresNameAndCodeOrRefusesTheCode)
 TEST(SetOwnCurrency, RebuildsTheRowsFactors)
 {
     CurrencyRig rig("[Rates]\r\nEUR=1\r\nDate=99999\r\nMXN=20.5\r\n" + kOffline);
-    vex::PageContext ctx = rig.Context();
+    vex::FrameContext ctx = rig.Context();
     vex::LoadUnits(ctx);
     EXPECT_EQ(rig.s.rows[8].unit, " - ");
     EXPECT_EQ(rig.s.UnitFactor[8], 0.0);
@@ -226,7 +226,7 @@ TEST(SetOwnCurrency, NameAndCodeThatCannotBeSavedAreTold)
     for (const char* code : {"mxn", "toolong"}) {
         const std::string ini = "[Rates]\r\nEUR=1\r\nDate=99999\r\nmyCurrName=Franc\r\nmyCurrCode=CHF\r\n" + kOffline;
         CurrencyRig rig(ini);
-        vex::PageContext ctx = rig.Context();
+        vex::FrameContext ctx = rig.Context();
         vex::LoadUnits(ctx);
         ::chmod(rig.IniPath().c_str(), 0444);
         rig.dialogs.inputAnswers = {"Mexican Peso", code};
@@ -236,7 +236,7 @@ TEST(SetOwnCurrency, NameAndCodeThatCannotBeSavedAreTold)
                   "message critical | vexAEROMATE | The currency rates could not be saved.\r\rPermission denied")
             << code;
         EXPECT_EQ(rig.Ini(), ini) << code;
-        EXPECT_EQ(rig.s.OwnCurrencyCode, "CHF") << code;
+        EXPECT_EQ(rig.OwnCurrencyCode(), "CHF") << code;
         EXPECT_EQ(rig.s.rows[8].unit, "Franc - CHF") << code;
     }
 }
@@ -246,7 +246,7 @@ TEST(SetOwnCurrency, EmptyOrCancelledNameChangesNothing)
     for (const std::optional<std::string>& name : {std::optional<std::string>{}, std::optional<std::string>{""}}) {
         const std::string ini = "[Rates]\r\nmyCurrName=Franc\r\nmyCurrCode=CHF\r\n";
         CurrencyRig rig(ini);
-        vex::PageContext ctx = rig.Context();
+        vex::FrameContext ctx = rig.Context();
         rig.dialogs.inputAnswers = {name, "mxn"};
         vex::SetOwnCurrency(ctx);
         EXPECT_EQ(rig.dialogs.events.size(), 1u);

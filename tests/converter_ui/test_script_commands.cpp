@@ -2,6 +2,8 @@
 // script lines, which must name the same commands in the same order.
 #include "script_line.h"
 
+#include "page_ids.h"
+
 #include "../support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -28,7 +30,7 @@ TEST(ScriptLine, ReadsWordsNumbersAndTexts)
         {"# page 99", Kind::Skip, "", 0, ""},
         {"page 18", Kind::Command, "page", 18, ""},
         {"page 007", Kind::Command, "page", 7, ""},
-        {"page 019", Kind::Bad, "", 0, ""},
+        {"page 0" + std::to_string(vex::kPageCount + 1), Kind::Bad, "", 0, ""},
         {"page 1000", Kind::Bad, "", 0, ""},
         {"page +1", Kind::Bad, "", 0, ""},
         {"page  1", Kind::Bad, "", 0, ""},
@@ -59,12 +61,16 @@ TEST(ScriptLine, ReadsWordsNumbersAndTexts)
     }
 }
 
+std::string RepositoryFile(const char* name)
+{
+    return vex::test::ReadBytes((std::filesystem::path(VEX_TEST_DATA) / ".." / ".." / name).string());
+}
+
 // The README's table of script lines, row by row: each command as it is
 // written there ("page N", "answer TEXT", "enter") with what its row says.
 std::vector<std::pair<std::string, std::string>> ReadmeScriptLines()
 {
-    const std::string readme =
-        vex::test::ReadBytes((std::filesystem::path(VEX_TEST_DATA) / ".." / ".." / "README.md").string());
+    const std::string readme = RepositoryFile("README.md");
     const size_t section = readme.find("\n## vexAEROMATE options");
     EXPECT_NE(section, std::string::npos);
     const size_t end = readme.find("\n## ", section + 1);
@@ -105,6 +111,15 @@ TEST(ScriptCommands, ReadmeListsTheCommandTable)
             EXPECT_NE(readme[i].second.find(range), std::string::npos) << table[i] << " " << range;
         }
     }
+}
+
+// The number of pages as the README and the design notes give it is the
+// catalogue's.
+TEST(ScriptCommands, DocumentsGiveTheCataloguePageCount)
+{
+    const std::string pages = std::to_string(vex::kPageCount);
+    EXPECT_NE(RepositoryFile("README.md").find("window:\n  " + pages + " pages,"), std::string::npos) << pages;
+    EXPECT_NE(RepositoryFile("docs/DESIGN.md").find("`page` (1-" + pages + ")"), std::string::npos) << pages;
 }
 
 } // namespace

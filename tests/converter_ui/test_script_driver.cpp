@@ -1,6 +1,8 @@
 // The headless contract of --script: bad lines, queues, escapes, the end.
 #include "script_driver.h"
 
+#include "page_ids.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -29,10 +31,12 @@ Outcome RunText(const std::string& text)
 
 TEST(ScriptDriver, BadLinesStopWithStatusTwoAfterEarlierLinesRan)
 {
-    const char* bad[] = {"page 19", "page 0", "page", "page x", "page 1 2", "fkey 13", "fkey 0", "row 9",
+    // One past the catalogue's last page.
+    const std::string pastLastPage = "page " + std::to_string(vex::kPageCount + 1);
+    const std::string bad[] = {pastLastPage, "page 0", "page", "page x", "page 1 2", "fkey 13", "fkey 0", "row 9",
                          "row 0", "op 0", "op 6", "mem 3", "frobnicate", "Show", "enter now"};
-    for (const char* line : bad) {
-        const Outcome r = RunText(std::string("page 1\nclear\ntype 5\nrow 1\n") + line + "\nbeep-never\n");
+    for (const std::string& line : bad) {
+        const Outcome r = RunText("page 1\nclear\ntype 5\nrow 1\n" + line + "\nbeep-never\n");
         EXPECT_EQ(r.status, 2) << line;
         EXPECT_NE(r.err.find("line 5"), std::string::npos) << line << ": " << r.err;
         // The lines before the bad one have run: row 1 was rendered silently,

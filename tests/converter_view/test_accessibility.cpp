@@ -44,7 +44,7 @@ TEST(Accessibility, EveryClickableControlIsANamedButton)
     };
     for (int page = 1; page <= kPageCount; ++page)
         cases.push_back({h.PageMenu().LabMenu[static_cast<size_t>(page)],
-                         QString::fromStdString(PageCatalogue(page).title), ""});
+                         QString::fromStdString(PageCatalogue(page).menuCaption), ""});
     // The table holds every clickable control of the window.
     ASSERT_EQ(cases.size(), static_cast<size_t>(h.window->findChildren<ClickLabel*>().size()));
 
@@ -94,7 +94,7 @@ TEST(Accessibility, EveryButtonHasAToolTip)
         {p.LabMEM[0], "Memory recall; press twice to clear"}, {p.LabelMenu, "Back to the page menu (Home)"},
         {h.PageMenu().LabMenu[1], "Weight (F1)"}, {h.PageMenu().LabMenu[7], "Temperature (F7)"},
         {h.PageMenu().LabMenu[11], "Endurance"}, {h.PageMenu().LabMenu[14], "Snowtam (F11)"},
-        {h.PageMenu().LabMenu[18], "Currency (F12)"},
+        {h.PageMenu().LabMenu[18], "Currency (F12)"}, {h.PageMenu().LabMenu[PageAltitudes], "Altitudes"},
         {p.LabOP[1], operatorTip}, {p.LabOP[2], operatorTip}, {p.LabOP[3], operatorTip},
         {p.LabOP[4], operatorTip}, {p.LabOP[5], operatorTip},
         {p.LabC, " Clear "}, {p.LabDEC, " Change number of digits "},
@@ -117,6 +117,45 @@ TEST(Accessibility, EveryButtonHasAToolTip)
     h.Key(Qt::Key_F1);
     EXPECT_EQ(p.LabMEM[0]->accessibleName(), QStringLiteral("Memory recall"));
     EXPECT_EQ(p.LabMEM[0]->toolTip(), QStringLiteral("Memory recall; press twice to clear"));
+}
+
+// The Altitudes page from the keyboard alone: its button on the seventh
+// menu line, then rows named by their units that read as they show, set or
+// not (a result row is a button like the others, though it takes no entry).
+TEST(Accessibility, AltitudesPageFromTheKeyboard)
+{
+    WindowHarness h;
+    h.PageMenu().LabMenu[16]->setFocus();
+    h.Key(Qt::Key_Down);
+    QAccessibleInterface* button = QAccessible::queryAccessibleInterface(h.PageMenu().LabMenu[PageAltitudes]);
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->state().focused);
+    EXPECT_EQ(button->text(QAccessible::Name), QStringLiteral("Altitudes"));
+    EXPECT_EQ(button->text(QAccessible::Description), QStringLiteral("Opens the page"));
+    Space(h);
+    ASSERT_EQ(h.menu->State().PageIndex, PageAltitudes);
+    EXPECT_EQ(h.window->windowTitle(), QStringLiteral(" vexAEROMATE - Altitudes"));
+
+    h.Type("0");
+    Space(h); // the first row has the focus
+    h.Key(Qt::Key_Down);
+    h.Type("1013.25");
+    Space(h);
+    const PageAreaView& p = h.Page();
+    const std::pair<QString, QString> rows[] = {
+        {"Elevation - ft", "0"}, {"QNH - hPa", "1013.3"}, {"OAT - °C", ""}, {"Dew Point - °C", ""},
+        {"Pressure Alt. - ft", "0"}, {"Density Alt. - ft", ""}, {"ISA Dev. - °C", ""}, {"Cloud Base - ft", ""},
+    };
+    for (size_t n = 1; n <= kRowCount; ++n) {
+        SCOPED_TRACE(n);
+        QAccessibleInterface* row = QAccessible::queryAccessibleInterface(p.LabValue[n]);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->role(), QAccessible::Button);
+        EXPECT_EQ(row->text(QAccessible::Name), rows[n - 1].first);
+        EXPECT_EQ(row->text(QAccessible::Value), rows[n - 1].second);
+        EXPECT_FALSE(row->state().disabled);
+        EXPECT_FALSE(p.LabValue[n]->toolTip().isEmpty());
+    }
 }
 
 // What the window tells a screen reader as the person works.

@@ -105,7 +105,8 @@ TEST(Keyboard, ArrowsMoveOverTheMenuGridAndSpaceOrEnterOpens)
     const Case cases[] = {
         {1, Qt::Key_Left, 1}, {1, Qt::Key_Up, 1}, {1, Qt::Key_Right, 2}, {3, Qt::Key_Right, 4},
         {4, Qt::Key_Left, 3}, {2, Qt::Key_Down, 5}, {16, Qt::Key_Up, 13}, {17, Qt::Key_Down, 17},
-        {18, Qt::Key_Right, 18}, {15, Qt::Key_Down, 18},
+        {15, Qt::Key_Down, 18}, {18, Qt::Key_Right, 19}, {16, Qt::Key_Down, 19}, {19, Qt::Key_Up, 16},
+        {19, Qt::Key_Left, 18}, {19, Qt::Key_Right, 19}, {19, Qt::Key_Down, 19},
     };
     WindowHarness h;
     for (const Case& c : cases) {
@@ -119,7 +120,7 @@ TEST(Keyboard, ArrowsMoveOverTheMenuGridAndSpaceOrEnterOpens)
     Tab(h);
     EXPECT_EQ(Focused(h), h.PageMenu().LabMenu[1]);
     Tab(h, false);
-    EXPECT_EQ(Focused(h), h.PageMenu().LabMenu[18]);
+    EXPECT_EQ(Focused(h), h.PageMenu().LabMenu[vex::PageAltitudes]);
 
     h.PageMenu().LabMenu[9]->setFocus();
     Space(h);

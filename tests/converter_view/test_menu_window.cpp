@@ -3,6 +3,9 @@
 
 #include "catalogue.h"
 
+#include <QFile>
+#include <QSvgRenderer>
+
 #include <gtest/gtest.h>
 
 namespace vex::test {
@@ -14,20 +17,52 @@ TEST(MenuWindow, OpensAsTheFixedPageMenu)
 {
     WindowHarness h;
     EXPECT_EQ(h.window->windowTitle(), QStringLiteral(" vexAEROMATE"));
-    EXPECT_EQ(h.window->size(), QSize(288, 383));
+    // Six lines of buttons make 288 x 383; each further line 54 more.
+    EXPECT_EQ(h.window->size(), QSize(288, 383 + 54 * (MenuLineCount() - 6)));
+    EXPECT_EQ(h.PageMenu().geometry(), h.window->rect());
     EXPECT_EQ(h.window->minimumSize(), h.window->maximumSize());
     EXPECT_TRUE(h.PageMenu().isVisible());
     EXPECT_FALSE(h.Page().vexFrameBG->isVisible());
     EXPECT_EQ(h.Display(), QStringLiteral("0.")); // set by the activation
     // Every clickable label shows the program's pointing hand.
     const auto clickable = h.window->findChildren<ClickLabel*>();
-    EXPECT_EQ(clickable.size(), 18 + 1 + 8 + 5 + 3 + 2);
+    EXPECT_EQ(clickable.size(), kPageCount + 1 + 8 + 5 + 3 + 2);
     for (const ClickLabel* label : clickable) {
         EXPECT_EQ(label->cursor().shape(), Qt::BitmapCursor);
         EXPECT_EQ(label->cursor().hotSpot(), QPoint(12, 3));
     }
     for (const QLabel* label : {h.Page().LabCalc, h.Page().LabTitle, h.Page().LabUnit[1], h.PageMenu().LabFkey[1]})
         EXPECT_NE(label->cursor().shape(), Qt::BitmapCursor);
+}
+
+// A page is drawn from its catalogue entry alone: a button at its menu place
+// inside the window, clear of every other button, with its caption; a
+// picture that exists; a title.
+TEST(MenuWindow, EveryCatalogueEntryHasItsButtonPictureAndTexts)
+{
+    WindowHarness h;
+    const QRect window = h.window->rect();
+    for (int page = 1; page <= kPageCount; ++page) {
+        SCOPED_TRACE(page);
+        const PageDefinition& entry = PageCatalogue(page);
+        EXPECT_FALSE(entry.title.empty());
+        EXPECT_FALSE(entry.menuCaption.empty());
+
+        const ClickLabel* button = h.PageMenu().LabMenu[static_cast<size_t>(page)];
+        const QRect slot = button->geometry();
+        EXPECT_EQ(slot, PageMenuView::ButtonRect(page));
+        EXPECT_TRUE(window.contains(slot)) << slot.x() << "," << slot.y();
+        EXPECT_EQ(h.window->childAt(slot.center()), button);
+        EXPECT_EQ(button->text().toStdString(), entry.menuCaption);
+        for (int other = 1; other < page; ++other)
+            EXPECT_FALSE(slot.intersects(PageMenuView::ButtonRect(other))) << other;
+
+        const QString file = Artwork::Path(entry.artwork);
+        ASSERT_TRUE(QFile::exists(file)) << file.toStdString();
+        QSvgRenderer picture(file);
+        EXPECT_TRUE(picture.isValid()) << file.toStdString();
+        EXPECT_EQ(picture.defaultSize(), QSize(32, 32)) << file.toStdString();
+    }
 }
 
 // Every menu button opens its page where a person clicks it: in the middle

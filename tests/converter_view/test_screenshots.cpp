@@ -63,6 +63,16 @@ void FillWindPage(WindowHarness& h)
     h.Click(h.Page().LabOP[1]);
 }
 
+// The moist hot-and-high day, opened from the seventh menu line.
+void FillAltitudesPage(WindowHarness& h)
+{
+    h.Click(h.PageMenu().LabMenu[PageAltitudes]);
+    for (auto [text, row] : {std::pair{"5883", 1}, {"1019.3", 2}, {"21.1", 3}, {"10", 4}}) {
+        h.Type(text);
+        h.Click(h.Page().LabValue[static_cast<size_t>(row)]);
+    }
+}
+
 // The focus mark on the dark menu, on a light row and on a grey button.
 void FocusOnMenu(WindowHarness& h)
 {
@@ -110,6 +120,7 @@ TEST(Screenshots, MenuAndFilledPagesAreSavedForReview)
         {"page04_speed", FillSpeedPage, 4},
         {"page14_snowtam", FillSnowtamPage, 14},
         {"page16_wind", FillWindPage, 16},
+        {"page19_altitudes", FillAltitudesPage, 19},
         {"focus_menu", FocusOnMenu, 0},
         {"focus_page07_row", FocusOnRow, 7},
         {"focus_page07_button", FocusOnButton, 7},
@@ -122,7 +133,7 @@ TEST(Screenshots, MenuAndFilledPagesAreSavedForReview)
         ASSERT_EQ(h.menu->State().PageIndex, shot.page);
         for (qreal scale : {1.0, 2.0}) {
             const QImage image = Picture(*h.window, scale);
-            ASSERT_EQ(image.size(), QSize(288, 383) * scale);
+            ASSERT_EQ(image.size(), PageMenuView::MenuSize() * scale);
             const std::string file = std::string(shot.name) + (scale == 1.0 ? "" : "@2x") + ".png";
             ASSERT_TRUE(image.save(QString::fromStdString((kScreenshots / file).string())));
             ExpectMarkDrawn(image, h, scale);

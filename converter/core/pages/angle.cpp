@@ -46,16 +46,19 @@ void Convert_Angle(PageContext& c, int& Index)
         c.Beep();
         return;
     }
-    t.CommitTo(c.s);
+    t.CommitTo(c.rows);
 }
 
 const PageDefinition& AnglePage()
 {
     static const PageDefinition page{
         .title = "Angle",
+        .menuCaption = "Angle",
+        .artwork = "angle",
+        .menuPlace = 6,
+        .functionKey = 6,
         .units = {"", "degrees - " DEGREE_SIGN, "radians - rad", "minutes - '", "gradian - grad", "pi - ||",
                   "slope - %", "", ""},
-        .functionKey = 6,
         .convert = Convert_Angle,
     };
     return page;

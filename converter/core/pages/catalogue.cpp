@@ -1,7 +1,8 @@
-// The catalogue: every page in the order of the page menu. Each page's entry
+// The catalogue: every page in the order of its number. Each page's entry
 // lives in the page's own unit; this table only puts them in order.
 #include "catalogue.h"
 
+#include "altitudes.h"
 #include "angle.h"
 #include "currency_page.h"
 #include "endurance.h"
@@ -16,48 +17,47 @@
 #include "wind_components.h"
 #include "wind_triangle.h"
 
+#include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 namespace vex {
 
 namespace {
 
-const std::array<const PageDefinition*, kPageCount + 1>& Pages()
-{
-    static const PageDefinition noPage{};
-    static const std::array<const PageDefinition*, kPageCount + 1> pages = [] {
-        std::array<const PageDefinition*, kPageCount + 1> p{};
-        p[0] = &noPage;
-        p[PageWeight] = &WeightPage();
-        p[PageFluid] = &FluidPage();
-        p[PageSurface] = &SurfacePage();
-        p[PageSpeed] = &SpeedPage();
-        p[PageDistance] = &DistancePage();
-        p[PageAngle] = &AnglePage();
-        p[PageTemperature] = &TemperaturePage();
-        p[PagePressure] = &PressurePage();
-        p[PagePower] = &PowerPage();
-        p[PageFuelUplift] = &FuelUpliftPage();
-        p[PageEndurance] = &EndurancePage();
-        p[PageFuelRange] = &FuelRangePage();
-        p[PageMachAS] = &MachAirspeedsPage();
-        p[PageSnowtam] = &SnowtamPage();
-        p[PageTrackTime] = &TrackTimePage();
-        p[PageWind] = &WindTrianglePage();
-        p[PageWindComp] = &WindComponentsPage();
-        p[PageCurrency] = &CurrencyPage();
-        return p;
-    }();
-    return pages;
-}
+// One line per page, in the order of the page numbers (state/page_ids.h).
+constexpr const PageDefinition& (*kCatalogue[])() = {
+    WeightPage, FluidPage, SurfacePage, SpeedPage, DistancePage, AnglePage,
+    TemperaturePage, PressurePage, PowerPage, FuelUpliftPage, EndurancePage,
+    FuelRangePage, MachAirspeedsPage, SnowtamPage, TrackTimePage, WindTrianglePage,
+    WindComponentsPage, CurrencyPage, AltitudesPage,
+};
+static_assert(std::size(kCatalogue) == kPageCount, "one catalogue line per page id");
 
 } // namespace
 
 const PageDefinition& PageCatalogue(int page)
 {
+    static const PageDefinition noPage{};
     if (page < 0 || page > kPageCount)
         throw std::out_of_range("page");
-    return *Pages()[static_cast<size_t>(page)];
+    return page == 0 ? noPage : kCatalogue[page - 1]();
+}
+
+int MenuLineCount()
+{
+    int last = 0;
+    for (int page = 1; page <= kPageCount; ++page)
+        last = std::max(last, PageCatalogue(page).menuPlace);
+    return (last + kMenuColumns - 1) / kMenuColumns;
+}
+
+int PageAtMenuPlace(int place)
+{
+    for (int page = 1; page <= kPageCount; ++page)
+        if (place >= 1 && PageCatalogue(page).menuPlace == place)
+            return page;
+    return 0;
 }
 
 int FunctionKeyOfPage(int page)
@@ -83,9 +83,9 @@ void SelectPage(ConverterState& s, int page)
     s.entryKind = definition.entry;
 }
 
-void LoadUnits(PageContext& c)
+void LoadUnits(FrameContext& c)
 {
-    ConverterState& s = c.s;
+    ConverterState& s = c.frame;
     const PageDefinition& page = PageCatalogue(s.PageIndex);
     std::array<std::string, kRowCount + 1> units = page.units;
     std::array<double, kRowCount + 1> factors = page.factors;

@@ -16,20 +16,40 @@ class RowCaptions;
 // that received the entry; a routine may change the row to be marked.
 using PageRoutine = void (*)(PageContext& c, int& Index);
 
+// What a pasted text may be: a number, entered as if typed; or a group of
+// a report, digits and "/" (one to eight characters, blanks dropped).
+enum class PasteRule { Number, Group };
+
+// A button of a page's own: its caption, the name a screen reader says and
+// its tool tip.
+struct PageButton {
+    const char* caption = "";
+    const char* name = "";
+    const char* toolTip = "";
+};
+
 // One page: its catalogue entry and what it adds to the frame. Everything a
 // page does differently from the others is found here, so the window logic
 // asks the page shown instead of testing page numbers. Rows are 1 to 8;
 // index 0 of the arrays is never used.
 struct PageDefinition {
+    // The title strip's text and the window caption's page name.
     std::string title;
+    // The page's button on the page menu: its caption, the name of its
+    // picture (artwork/<name>.svg, 32 x 32), its place in reading order (1
+    // is the top left button, three to a line) and the function key (1 to
+    // 12) that opens the page from the menu and from a page; 0 none.
+    std::string menuCaption;
+    std::string artwork;
+    int menuPlace = 0;
+    int functionKey = 0;
+
     // The unit caption of each row; an empty caption marks a row the page
     // does not use.
     std::array<std::string, kRowCount + 1> units{};
     // The row factors of the factor pages; 0 on pages with a routine of
     // their own.
     std::array<double, kRowCount + 1> factors{};
-    // The function key (1 to 12) that opens the page from the menu; 0 none.
-    int functionKey = 0;
 
     // Number pages: the routine that takes an entry into a row.
     PageRoutine convert = nullptr;
@@ -39,7 +59,9 @@ struct PageDefinition {
     // Text pages: the key rule of the typed text, and the decoding of it
     // (on Enter and on a click on any row).
     EntryKind entry = EntryKind::Number;
-    void (*textKey)(PageContext& c, int& KeyAscii) = nullptr;
+    // What a pasted text may be (Ctrl+V).
+    PasteRule paste = PasteRule::Number;
+    void (*textKey)(FrameContext& c, int& KeyAscii) = nullptr;
     void (*decode)(PageContext& c) = nullptr;
 
     // The general rendering pass covers rows 1 to renderedRows; the page
@@ -53,15 +75,23 @@ struct PageDefinition {
     // taken.
     void (*loadUnits)(PageContext& c, std::array<std::string, kRowCount + 1>& units,
                       std::array<double, kRowCount + 1>& factors) = nullptr;
-    // The memory buttons' captions; with memoryButton set the buttons are
-    // the page's own and the calculator's memory is not touched.
-    std::array<const char*, 3> memoryCaptions{"MRC", "M+", "M-"};
-    void (*memoryButton)(PageContext& c, int Index) = nullptr;
+    // With memoryButton set the three memory buttons are the page's own
+    // (ownButtons, in the order of LabMEM 0 to 2) and the calculator's
+    // memory is not touched.
+    void (*memoryButton)(FrameContext& c, int Index) = nullptr;
+    std::array<PageButton, 3> ownButtons{};
 };
 
-// The catalogue entry of page 1 to 18; page 0 is the blank entry of the
-// time before the first page is chosen.
+// The catalogue entry of page 1 to kPageCount; page 0 is the blank entry of
+// the time before the first page is chosen.
 const PageDefinition& PageCatalogue(int page);
+
+// The page menu: three buttons to a line, as many lines as the places need.
+constexpr int kMenuColumns = 3;
+int MenuLineCount();
+// The page whose button stands at menu place 1 to kMenuColumns *
+// MenuLineCount(), 0 for an empty place.
+int PageAtMenuPlace(int place);
 
 // The function key (1 to 12) that opens a page from the menu, 0 for none.
 int FunctionKeyOfPage(int page);
@@ -73,6 +103,6 @@ void SelectPage(ConverterState& s, int page);
 
 // Sets the unit captions and UnitFactor of the page PageIndex (the currency
 // page asks the rate store, which may first offer a download).
-void LoadUnits(PageContext& c);
+void LoadUnits(FrameContext& c);
 
 } // namespace vex

@@ -18,7 +18,7 @@ namespace {
 void LoadCurrencyUnits(PageContext& c, std::array<std::string, kRowCount + 1>& units,
                        std::array<double, kRowCount + 1>& factors)
 {
-    ConverterState& s = c.s;
+    const ConverterState& s = c.s;
     units[8] = ReadSetting(s, "Rates", "myCurrName") + " - " + ReadSetting(s, "Rates", "myCurrCode");
     const std::array<float, 9> rates = LoadRates(c);
     for (int n = 1; n <= kRowCount; ++n)
@@ -42,15 +42,15 @@ std::array<std::string, kRowCount + 1> CurrencyUnits()
     return units;
 }
 
-void MemoryButton(PageContext& c, int Index)
+void MemoryButton(FrameContext& c, int Index)
 {
     switch (Index) {
     case 0: // "Rates"
-        Clear(c.s);
+        Clear(c.frame);
         DownloadRates(c);
         break;
     case 1: // "Set"
-        Clear(c.s);
+        Clear(c.frame);
         SetOwnCurrency(c);
         break;
     case 2: // "i"
@@ -68,9 +68,9 @@ void Convert_Currency(PageContext& c, int& Index)
     ConvertByFactors(c, Index, true);
 }
 
-void SetOwnCurrency(PageContext& c)
+void SetOwnCurrency(FrameContext& c)
 {
-    ConverterState& s = c.s;
+    const ConverterState& s = c.s;
     const auto name = c.dialogs.Input("myCurrency", "Enter the long name for my currency : \r\re.g. Mexican Peso", "");
     if (!name || name->empty())
         return;
@@ -90,7 +90,7 @@ void SetOwnCurrency(PageContext& c)
         c.dialogs.Message(MsgIcon::Critical, "vexAEROMATE", "Invalid Currency");
         return;
     }
-    s.OwnCurrencyCode = entries.back().value;
+    c.Own<OwnCurrency>().OwnCurrencyCode = entries.back().value;
     DownloadRates(c);
     LoadUnits(c);
 }
@@ -99,12 +99,17 @@ const PageDefinition& CurrencyPage()
 {
     static const PageDefinition page{
         .title = "Currency",
-        .units = CurrencyUnits(),
+        .menuCaption = "Currency",
+        .artwork = "currency",
+        .menuPlace = 18,
         .functionKey = 12,
+        .units = CurrencyUnits(),
         .convert = Convert_Currency,
         .loadUnits = LoadCurrencyUnits,
-        .memoryCaptions = {"Rates", "Set", "i"},
         .memoryButton = MemoryButton,
+        .ownButtons = {{{"Rates", "Download rates", "Download the latest currency rates"},
+                        {"Set", "Set own currency", "Set your own currency"},
+                        {"i", "About the rates", "Where the currency rates come from"}}},
     };
     return page;
 }

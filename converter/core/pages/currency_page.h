@@ -6,7 +6,7 @@ namespace vex {
 // The "Set" button: asks for the own currency's name and code, stores them,
 // offers a download and rebuilds the page; refuses a code that is not three
 // usable characters with "Invalid Currency".
-void SetOwnCurrency(PageContext& c);
+void SetOwnCurrency(FrameContext& c);
 
 // The currency page's conversion: by factors, the stored rates; a currency
 // without a rate (factor 0) takes no entry and stays empty.

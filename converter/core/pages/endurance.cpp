@@ -82,6 +82,9 @@ const PageDefinition& EndurancePage()
 {
     static const PageDefinition page{
         .title = "Endurance",
+        .menuCaption = "Endurance",
+        .artwork = "endurance",
+        .menuPlace = 11,
         .units = {"", "Fuel Quantity - kg", "Fuel Flow - kg/hr", "Fuel Quantity - L", "Fuel Flow - L/hr",
                   "Fuel Quantity - USG", "Fuel Flow - USG/hr", "Endurance - h:mm", "Endurance - min"},
         .convert = Convert_Endurance,

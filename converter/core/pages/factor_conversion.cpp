@@ -7,7 +7,7 @@ namespace vex {
 
 void ConvertByFactors(PageContext& c, int& Index, bool zeroFactorHasNoValue)
 {
-    ConverterState& s = c.s;
+    const ConverterState& s = c.s;
     if (s.EnteredValue < 0) {
         c.Beep();
         return;

@@ -55,7 +55,7 @@ void EnterAndSolve(PageContext& c, int Index, void (*enter)(StagedTags& w, int I
         c.Beep(); // an entry the page cannot take, or an overflow
         return;
     }
-    w.CommitTo(c.s);
+    w.CommitTo(c.rows);
 }
 
 } // namespace vex

@@ -73,6 +73,9 @@ const PageDefinition& FuelRangePage()
 {
     static const PageDefinition page{
         .title = "Fuel Range",
+        .menuCaption = "Fuel Range",
+        .artwork = "fuel_range",
+        .menuPlace = 12,
         .units = {"", "Fuel Quantity - kg", "Fuel Flow - kg/hr", "Fuel Quantity - L", "Fuel Flow - L/hr",
                   "Fuel Quantity - USG", "Fuel Flow - USG/hr", "Ground Speed - kt", "Range - nm"},
         .convert = Convert_Range,

@@ -47,7 +47,7 @@ void Convert_FuelUplift(PageContext& c, int& Index)
         c.Beep();
         return;
     }
-    t.CommitTo(c.s);
+    t.CommitTo(c.rows);
     if (densityDoubtful)
         c.PageMessage(MsgIcon::Exclamation, "Verify Fuel Density !");
 }
@@ -56,9 +56,12 @@ const PageDefinition& FuelUpliftPage()
 {
     static const PageDefinition page{
         .title = "Fuel Uplift",
+        .menuCaption = "Fuel Uplift",
+        .artwork = "fuel_uplift",
+        .menuPlace = 10,
+        .functionKey = 10,
         .units = {"", "Remaining Fuel - kg", "Remaining Fuel - lbs", "Fuel Uplift - L", "Fuel Uplift - USG",
                   "Density - kg/L", "Density - lbs/USG", "Total Fuel - kg", "Total Fuel - lbs"},
-        .functionKey = 10,
         .convert = Convert_FuelUplift,
         .resultOnly = IsTotalRow,
     };

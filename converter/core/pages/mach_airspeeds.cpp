@@ -64,7 +64,7 @@ public:
     }
 
 private:
-    std::string& Tag(int n) { return c_.s.rows[static_cast<size_t>(n)].tag; }
+    std::string& Tag(int n) { return c_.rows[static_cast<size_t>(n)].tag; }
     double V(int n) const { return c_.s.TagValue(n); }
     double Getal(int n) { return CGetal(Tag(n), c_.s.regional); }
 
@@ -143,7 +143,7 @@ void Convert_MachAS(PageContext& c, int& Index)
     if (!MachPage(c).Run(Index)) {
         // Outside the model: the page stays as it was before the entry.
         for (int n = 1; n <= kRowCount; ++n)
-            c.s.rows[static_cast<size_t>(n)].tag = before[static_cast<size_t>(n)];
+            c.rows[static_cast<size_t>(n)].tag = before[static_cast<size_t>(n)];
         c.Beep();
     }
 }
@@ -152,6 +152,9 @@ const PageDefinition& MachAirspeedsPage()
 {
     static const PageDefinition page{
         .title = "Mach - AS",
+        .menuCaption = "Mach - AS",
+        .artwork = "mach_as",
+        .menuPlace = 13,
         .units = {"", "Altitude - feet", "Mach - M", "(OAT) SAT - " DEGREE_SIGN "C", "(IAS) CAS - kt",
                   "(RAT) TAT - " DEGREE_SIGN "C", "EAS - kt", "Recovery Factor - Kr", "TAS - kt"},
         .convert = Convert_MachAS,

@@ -65,6 +65,14 @@ void RowCaptions::SideLetter(int n, const char* positive, const char* negative)
     R(n).value = std::string(v > 0 ? positive : negative) + " " + Formatted(std::fabs(v), pattern_);
 }
 
+void RowCaptions::Fixed(int n, const char* pattern)
+{
+    if (R(n).set)
+        R(n).value = Formatted(V(n), pattern);
+    else
+        R(n).value.clear();
+}
+
 void RenderRows(ConverterState& s, const std::string& digitsPattern)
 {
     const PageDefinition& page = PageCatalogue(s.PageIndex);

@@ -28,6 +28,9 @@ public:
     // `negative`, a blank and the magnitude with the number pattern (the
     // decimal symbol kept); empty when the row holds the NoValue mark.
     void SideLetter(int n, const char* positive, const char* negative);
+    // Row n in a pattern of its own, whatever the digits setting: its value
+    // when the row is set (also 0), empty when it is not.
+    void Fixed(int n, const char* pattern);
 
 private:
     std::string Formatted(double v, const std::string& pattern) const;

@@ -133,9 +133,9 @@ double SnowtamFontPt(std::string_view caption)
     return SplitCharacters(caption).size() > 13 ? 9 : 12;
 }
 
-void Snowtam_KeyPress(PageContext& c, int& KeyAscii)
+void Snowtam_KeyPress(FrameContext& c, int& KeyAscii)
 {
-    ConverterState& s = c.s;
+    ConverterState& s = c.frame;
     if (KeyAscii >= '/' && KeyAscii <= '9') {
         if (CharacterCount(s.EntryText) >= 8) {
             KeyAscii = 0;
@@ -154,15 +154,15 @@ void Snowtam_KeyPress(PageContext& c, int& KeyAscii)
 
 void Convert_Snowtam(PageContext& c)
 {
-    ConverterState& s = c.s;
-    ResetPage(s);
+    const ConverterState& s = c.s;
+    ResetPage(c.rows);
     const std::optional<SnowtamTexts> texts = DecodeSnowtam(s.EntryText, s.regional);
     if (!texts) {
         c.PageMessage(MsgIcon::Exclamation, "Snowtam must be 8 digits...");
         return;
     }
     for (int n = 1; n <= kRowCount; ++n) {
-        Row& row = s.rows[static_cast<size_t>(n)];
+        Row& row = c.rows[static_cast<size_t>(n)];
         row.value = (*texts)[static_cast<size_t>(n)];
         row.fontPt = SnowtamFontPt(row.value);
     }
@@ -172,10 +172,14 @@ const PageDefinition& SnowtamPage()
 {
     static const PageDefinition page{
         .title = "Snowtam",
+        .menuCaption = "Snowtam",
+        .artwork = "snowtam",
+        .menuPlace = 14,
+        .functionKey = 11,
         .units = {"", "Runway", "Type of Deposit", "", "Extent of Deposit", "", "Depth of Deposit",
                   "Brake Coefficient", "Braking Action"},
-        .functionKey = 11,
         .entry = EntryKind::Text,
+        .paste = PasteRule::Group,
         .textKey = Snowtam_KeyPress,
         .decode = Convert_Snowtam,
     };

@@ -25,7 +25,7 @@ double SnowtamFontPt(std::string_view caption);
 // The Snowtam page's key rule: "0" to "9" and "/" are appended to the typed
 // group up to eight characters (a ninth is swallowed with a beep),
 // Backspace removes the last one; other keys do nothing.
-void Snowtam_KeyPress(PageContext& c, int& KeyAscii);
+void Snowtam_KeyPress(FrameContext& c, int& KeyAscii);
 
 // Decodes the typed group in EntryText into the rows' captions; a group
 // that is not eight characters is refused with a message.

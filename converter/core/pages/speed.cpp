@@ -13,7 +13,7 @@ namespace vex {
 // the top speed of its band in row 1, which is then the row marked.
 void Convert_Speed(PageContext& c, int& Index)
 {
-    ConverterState& s = c.s;
+    const ConverterState& s = c.s;
     const double ev = s.EnteredValue;
     if (Index == 7) {
         if (!(ev >= 1 && ev <= 12)) {
@@ -44,21 +44,24 @@ void Convert_Speed(PageContext& c, int& Index)
         c.Beep();
         return;
     }
-    t.CommitTo(s);
+    t.CommitTo(c.rows);
     Index = from;
     const int force = BeaufortForceOfSpeed(t.T(1));
-    s.rows[7].value = std::to_string(force);
-    s.rows[8].value = BeaufortName(force);
+    c.rows[7].value = std::to_string(force);
+    c.rows[8].value = BeaufortName(force);
 }
 
 const PageDefinition& SpeedPage()
 {
     static const PageDefinition page{
         .title = "Speed",
+        .menuCaption = "Speed",
+        .artwork = "speed",
+        .menuPlace = 4,
+        .functionKey = 4,
         .units = {"", "kilometer/hour - km/h", "knots - kt", "meter/second - m/s", "miles/hour - mph",
                   "feet/second - fps", "feet/minute - fpm", "beaufort - bft", "beaufort - scale"},
         .factors = {0, 1, -1.851999692, 0.27777777778, -1.609343871, 0.911344488, 54.68066929, 0, 0},
-        .functionKey = 4,
         .convert = Convert_Speed,
         // Rows 7 and 8 keep the captions Convert_Speed gives them.
         .renderedRows = 6,

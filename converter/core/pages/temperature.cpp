@@ -50,16 +50,19 @@ void Convert_Temperature(PageContext& c, int& Index)
         c.Beep();
         return;
     }
-    t.CommitTo(c.s);
+    t.CommitTo(c.rows);
 }
 
 const PageDefinition& TemperaturePage()
 {
     static const PageDefinition page{
         .title = "Temperature",
+        .menuCaption = "Temperature",
+        .artwork = "temperature",
+        .menuPlace = 7,
+        .functionKey = 7,
         .units = {"", "celsius - " DEGREE_SIGN "C", "fahrenheit - " DEGREE_SIGN "F", "kelvin - K",
                   "rankine - " DEGREE_SIGN "R", "", "", "", ""},
-        .functionKey = 7,
         .convert = Convert_Temperature,
     };
     return page;

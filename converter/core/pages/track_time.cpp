@@ -28,7 +28,7 @@ void Captions(RowCaptions& r)
 
 void Convert_TrackTime(PageContext& c, int& Index)
 {
-    ConverterState& s = c.s;
+    const ConverterState& s = c.s;
     const double v = s.EnteredValue;
     if (v < 0) {
         c.Beep();
@@ -40,7 +40,7 @@ void Convert_TrackTime(PageContext& c, int& Index)
     // the range of a double (only calculator-built values reach it) refuses
     // the whole entry, rather than showing a wrong figure.
     StagedTags t(s);
-    WindRecord wind = s.WindData;
+    WindRecord wind = c.Own<WindPagesRecord>().WindData;
 
     if (Index == 1)
         t.Store(2, v / kKmPerNm);
@@ -78,14 +78,17 @@ void Convert_TrackTime(PageContext& c, int& Index)
         c.Beep();
         return;
     }
-    t.CommitTo(s);
-    s.WindData = wind;
+    t.CommitTo(c.rows);
+    c.Own<WindPagesRecord>().WindData = wind;
 }
 
 const PageDefinition& TrackTimePage()
 {
     static const PageDefinition page{
         .title = "Track Time",
+        .menuCaption = "Track Time",
+        .artwork = "track_time",
+        .menuPlace = 15,
         .units = {"", "Distance - km", "Distance - nm", "Elapse Time - h:mm", "Ground Speed - kt",
                   "Track (Course) - " DEGREE_SIGN, "TAS - kt", "Wind Direction - " DEGREE_SIGN, "Wind Speed - kt"},
         .convert = Convert_TrackTime,

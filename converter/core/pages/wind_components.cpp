@@ -24,7 +24,7 @@ void Captions(RowCaptions& r)
 
 void Convert_WindComp(PageContext& c, int& Index)
 {
-    ConverterState& s = c.s;
+    const ConverterState& s = c.s;
     if (!TakeWindEntry(c, Index, Index == 1 || Index == 3, 6, 8))
         return;
 
@@ -42,6 +42,9 @@ const PageDefinition& WindComponentsPage()
 {
     static const PageDefinition page{
         .title = "Wind Comp",
+        .menuCaption = "Wind Comp",
+        .artwork = "wind_comp",
+        .menuPlace = 17,
         .units = {"", "Wind Direction - " DEGREE_SIGN, "Wind Velocity - kt", "RWY heading - " DEGREE_SIGN, "", "",
                   "Axis Wind - kt", "", "Cross Wind - kt"},
         .convert = Convert_WindComp,

@@ -14,6 +14,12 @@ constexpr float NoValue = -999;
 // component (ground speed - TAS). Degrees and knots, single precision.
 using WindRecord = std::array<float, 9>;
 
+// The wind pages' record (the wind triangle and track time pages share
+// it): it lives for the whole run and is never cleared.
+struct WindPagesRecord {
+    WindRecord WindData{};
+};
+
 // The arcsine of x in radians, as the arctangent of x / sqrt(1 - x*x).
 // Defined for -1 < x < 1 only; the solver never calls it outside that.
 double ArcSin(double x);

@@ -26,25 +26,29 @@ void Captions(RowCaptions& r)
 
 void Convert_WindTriangle(PageContext& c, int& Index)
 {
-    ConverterState& s = c.s;
+    const ConverterState& s = c.s;
+    WindRecord& WindData = c.Own<WindPagesRecord>().WindData;
     if (!TakeWindEntry(c, Index, IsDirectionRow(Index), 7, 8))
         return;
     for (int n = 1; n <= 6; ++n) {
         const double x = s.TagValue(n);
-        s.WindData[static_cast<size_t>(n)] = x > 0 ? ToSingle(x) : NoValue;
+        WindData[static_cast<size_t>(n)] = x > 0 ? ToSingle(x) : NoValue;
     }
     bool solved = false;
-    WindT_Calculate(s.WindData, s.Pi, solved);
+    WindT_Calculate(WindData, s.Pi, solved);
     if (!solved)
         return;
     for (int n = 1; n <= 8; ++n)
-        s.rows[static_cast<size_t>(n)].tag = NumberTextSingle(s.WindData[static_cast<size_t>(n)], s.regional);
+        c.rows[static_cast<size_t>(n)].tag = NumberTextSingle(WindData[static_cast<size_t>(n)], s.regional);
 }
 
 const PageDefinition& WindTrianglePage()
 {
     static const PageDefinition page{
         .title = "Wind",
+        .menuCaption = "Wind",
+        .artwork = "wind",
+        .menuPlace = 16,
         .units = {"", "Heading - " DEGREE_SIGN, "TAS - kt", "Course - " DEGREE_SIGN, "Ground Speed - kt",
                   "Wind Direction - " DEGREE_SIGN, "Wind Velocity - kt", "Drift - " DEGREE_SIGN, "Wind Comp. - kt"},
         .convert = Convert_WindTriangle,

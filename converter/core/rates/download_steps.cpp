@@ -1,18 +1,20 @@
 #include "download_steps.h"
 
 #include "currency_rows.h"
+#include "own_currency.h"
 #include "rate_text.h"
 #include "settings_file.h"
 
 namespace vex {
 
-std::vector<std::string> DownloadCodes(const ConverterState& s)
+std::vector<std::string> DownloadCodes(PageContext& c)
 {
+    const std::string& own = c.Own<OwnCurrency>().OwnCurrencyCode;
     std::vector<std::string> codes;
     for (const CurrencyRow& currency : kCurrencyRows)
         if (currency.code != kBaseCurrency)
             codes.emplace_back(currency.code);
-    codes.push_back(s.OwnCurrencyCode.empty() ? "XXX" : s.OwnCurrencyCode);
+    codes.push_back(own.empty() ? "XXX" : own);
     return codes;
 }
 

@@ -12,7 +12,7 @@ namespace vex {
 
 // The page's currencies but the euro (AUD, CAD, INR, JPY, GBP, USD) and the
 // own currency ("XXX" while none is set), in the order they are stored.
-std::vector<std::string> DownloadCodes(const ConverterState& s);
+std::vector<std::string> DownloadCodes(PageContext& c);
 
 // The text of the window's wait dialog while the fetches run.
 inline constexpr const char* kDownloadingText = "Downloading currency rates...";

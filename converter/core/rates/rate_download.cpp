@@ -27,7 +27,7 @@ void DownloadRates(PageContext& c, long today)
     const DownloadSettings settings = ReadDownloadSettings(c.s);
     const std::unique_ptr<RateProvider> source =
         settings.source == RateSource::Ecb ? MakeEcbSource(settings) : MakeConverterPageSource(c.s, settings);
-    const std::vector<std::string> codes = DownloadCodes(c.s);
+    const std::vector<std::string> codes = DownloadCodes(c);
     FetchedRates got;
     c.dialogs.Wait(kDownloadingText,
                    [&](const std::atomic<bool>& cancel) { got = source->Fetch(codes, today, cancel); });

@@ -28,11 +28,12 @@ std::string RegionalDecimal(std::string text, const std::string& decimal)
 
 std::array<float, 9> LoadRates(PageContext& c, long today)
 {
-    ConverterState& s = c.s;
+    const ConverterState& s = c.s;
+    std::string& OwnCurrencyCode = c.Own<OwnCurrency>().OwnCurrencyCode;
     const std::string code = ReadSetting(s, "Rates", "myCurrCode");
     // A stored code is taken as it is when it has three characters; codes
     // typed by the person are checked by SetOwnCurrency before they are stored.
-    s.OwnCurrencyCode = CharacterCount(code) == 3 ? code : "XXX";
+    OwnCurrencyCode = CharacterCount(code) == 3 ? code : "XXX";
 
     const double stored = CGetal(ReadSetting(s, "Rates", "Date"), s.regional);
     if (static_cast<double>(today) - stored > 7)
@@ -40,7 +41,7 @@ std::array<float, 9> LoadRates(PageContext& c, long today)
 
     std::array<float, 9> rates{};
     for (std::size_t i = 1; i <= 8; ++i) {
-        const std::string key = i <= kCurrencyRows.size() ? std::string(kCurrencyRows[i - 1].code) : s.OwnCurrencyCode;
+        const std::string key = i <= kCurrencyRows.size() ? std::string(kCurrencyRows[i - 1].code) : OwnCurrencyCode;
         const std::string text = RegionalDecimal(ReadSetting(s, "Rates", key), s.DecimalSymbol);
         const auto rate = static_cast<float>(CGetal(text, s.regional));
         // A rate that is missing, no number, not positive or beyond single

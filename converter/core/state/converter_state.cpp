@@ -11,7 +11,7 @@ double ConverterState::TagValue(int n) const
 
 void PageContext::SetTag(int n, double x)
 {
-    s.rows[static_cast<size_t>(n)].tag = NumberText(x, s.regional);
+    rows[static_cast<size_t>(n)].tag = NumberText(x, s.regional);
 }
 
 void ClearEntry(ConverterState& s)
@@ -41,14 +41,15 @@ void ResetScratchPad(ConverterState& s)
     }
 }
 
-void ResetPage(ConverterState& s)
+void ResetPage(Rows& rows)
 {
     for (int n = 1; n <= kRowCount; ++n) {
-        Row& row = s.rows[static_cast<size_t>(n)];
+        Row& row = rows[static_cast<size_t>(n)];
         row.value.clear();
         row.tag = "0";
         row.colour = RowColour::Normal;
         row.fontPt = 12;
+        row.set = false;
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "calculator.h"
 #include "page_ids.h"
+#include "page_records.h"
 #include "dialogs.h"
 #include "regional.h"
 
@@ -21,7 +22,14 @@ struct Row {
     std::string tag = "0";
     double fontPt = 12;
     RowColour colour = RowColour::Normal;
+    // On pages where an empty row and a 0 differ (an input not yet given and
+    // one given as 0 both hold the Tag "0"): the row holds a value. The page
+    // routine keeps it; clearing the rows clears it.
+    bool set = false;
 };
+
+// The rows of the page shown, 1 to 8; index 0 is never used.
+using Rows = std::array<Row, kRowCount + 1>;
 
 // What the entry of a page is: a number built by the digit keys and the
 // calculator, or typed text that the page decodes (the Snowtam group).
@@ -46,8 +54,8 @@ struct ConverterState {
 
     Regional regional;
 
-    // The rows of the page shown; index 0 is never used.
-    std::array<Row, kRowCount + 1> rows{};
+    // The rows of the page shown.
+    Rows rows{};
     // The value of row n as every reader takes it: its Tag read back as
     // number text (0 when the text is no number).
     double TagValue(int n) const;
@@ -59,28 +67,43 @@ struct ConverterState {
     std::string display;
     double displayFontPt = 18;
 
-    // The wind-triangle record, slots 0 to 8 (0 never used); it lives for
-    // the whole run and is never cleared.
-    std::array<float, 9> WindData{};
+    // The pages' own records (the wind pages', the currency page's).
+    PageRecords records;
 
     // The folder that holds Tech/ with the settings file.
     std::string folder = ".";
-
-    // The code of the user's own currency, "XXX" while none is set; set by
-    // the rate store when the currency page loads or the code is set.
-    std::string OwnCurrencyCode;
 };
 
-// What a page routine works with: the state and the way to the person.
+// What a page routine works with: it reads the state (the entry, the unit
+// factors, the regional symbols, Pi, the title, the settings folder) and
+// changes only the rows of the page shown, the pages' records and, through
+// the dialogs, what the person sees.
 struct PageContext {
-    ConverterState& s;
+    PageContext(ConverterState& state, Dialogs& d) : s(state), rows(state.rows), records(state.records), dialogs(d) {}
+
+    const ConverterState& s;
+    Rows& rows;
+    PageRecords& records;
     Dialogs& dialogs;
+
+    // The page's own record (see PageRecords).
+    template <class Record>
+    Record& Own() { return records.Get<Record>(); }
 
     // Stores x as number text in row n's Tag.
     void SetTag(int n, double x);
     void Beep() { dialogs.Beep(); }
     // A message box titled with the page title.
     void PageMessage(MsgIcon icon, const std::string& text) { dialogs.Message(icon, s.title, text); }
+};
+
+// What the frame's hooks of a page work with, beyond a page routine: the
+// whole state (the currency page's own buttons clear the entry and reload
+// the units; a text page's key rule builds the entry).
+struct FrameContext : PageContext {
+    FrameContext(ConverterState& state, Dialogs& d) : PageContext(state, d), frame(state) {}
+
+    ConverterState& frame;
 };
 
 // Empties the entry and the display; keeps a pending calculation when an
@@ -92,8 +115,10 @@ void ResetScratchPad(ConverterState& s);
 // operation is not touched.
 void ClearEntry(ConverterState& s);
 
-// Clears the eight rows of the page shown (captions empty, Tags "0", colours
-// and font sizes back to normal). Unit captions and factors stay.
-void ResetPage(ConverterState& s);
+// Clears the eight rows of the page shown (captions empty, Tags "0", no row
+// set, colours and font sizes back to normal). Unit captions and factors
+// stay.
+void ResetPage(Rows& rows);
+inline void ResetPage(ConverterState& s) { ResetPage(s.rows); }
 
 } // namespace vex

@@ -39,10 +39,10 @@ void StagedTags::StoreSingle(int n, float x)
     tags_[static_cast<size_t>(n)] = std::move(text);
 }
 
-void StagedTags::CommitTo(ConverterState& s) const
+void StagedTags::CommitTo(Rows& rows) const
 {
     for (int n = 1; n <= kRowCount; ++n)
-        s.rows[static_cast<size_t>(n)].tag = tags_[static_cast<size_t>(n)];
+        rows[static_cast<size_t>(n)].tag = tags_[static_cast<size_t>(n)];
 }
 
 } // namespace vex

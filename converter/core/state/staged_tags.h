@@ -28,7 +28,7 @@ public:
     // False once any stored value could not be kept as number text.
     bool Storable() const { return storable_; }
     // Writes every staged Tag into the rows.
-    void CommitTo(ConverterState& s) const;
+    void CommitTo(Rows& rows) const;
 
 private:
     std::array<std::string, kRowCount + 1> tags_;

@@ -1,5 +1,7 @@
 #include "artwork.h"
 
+#include "catalogue.h"
+
 #include <QPainter>
 #include <QPixmap>
 #include <QResource>
@@ -18,27 +20,11 @@ namespace vex {
 
 namespace {
 
-constexpr const char* kPageFiles[18] = {
-    "weight", "fluid", "surface", "speed", "distance", "angle",
-    "temperature", "pressure", "power", "fuel_uplift", "endurance", "fuel_range",
-    "mach_as", "snowtam", "track_time", "wind", "wind_comp", "currency",
-};
-
-QString ArtworkPath(const char* name)
-{
-    return QStringLiteral(":/vex/artwork/%1.svg").arg(QLatin1String(name));
-}
-
 // The build's images of the page menu, in the window module's resources
 // (absent where the build made none: then every ratio draws from SVG).
 QString MenuImagePath(int ratio)
 {
     return QStringLiteral(":/vex/prerendered/menu_artwork@%1x.bin").arg(ratio);
-}
-
-std::unique_ptr<QSvgRenderer> Svg(const char* name)
-{
-    return std::make_unique<QSvgRenderer>(ArtworkPath(name));
 }
 
 } // namespace
@@ -48,32 +34,37 @@ Artwork::Artwork(Source source) : source_(source)
     InitArtworkResources();
 }
 
-QSvgRenderer& Artwork::MenuBackground()
+QString Artwork::Path(const std::string& name)
 {
-    if (!background_)
-        background_ = Svg("menu_background");
-    return *background_;
+    return QStringLiteral(":/vex/artwork/%1.svg").arg(QString::fromStdString(name));
+}
+
+QSvgRenderer& Artwork::Svg(std::unique_ptr<QSvgRenderer>& slot, const char* name)
+{
+    if (!slot)
+        slot = std::make_unique<QSvgRenderer>(Path(name));
+    return *slot;
 }
 
 QSvgRenderer& Artwork::PagePicture(int page)
 {
-    const size_t i = static_cast<size_t>(page >= 1 && page <= 18 ? page - 1 : 0);
-    if (!pages_[i])
-        pages_[i] = Svg(kPageFiles[i]);
-    return *pages_[i];
+    const int shown = page >= 1 && page <= kPageCount ? page : 1;
+    std::unique_ptr<QSvgRenderer>& picture = pages_[static_cast<size_t>(shown)];
+    if (!picture)
+        picture = std::make_unique<QSvgRenderer>(Path(PageCatalogue(shown).artwork));
+    return *picture;
 }
 
 QCursor Artwork::PointerCursor(qreal devicePixelRatio)
 {
-    if (!pointer_)
-        pointer_ = Svg("pointer");
+    QSvgRenderer& pointer = Svg(pointer_, "pointer");
     const int side = static_cast<int>(std::ceil(32 * devicePixelRatio));
     QPixmap pixmap(side, side);
     pixmap.fill(Qt::transparent);
     {
         QPainter p(&pixmap);
         p.setRenderHint(QPainter::Antialiasing);
-        pointer_->render(&p, QRectF(0, 0, side, side));
+        pointer.render(&p, QRectF(0, 0, side, side));
     }
     pixmap.setDevicePixelRatio(devicePixelRatio);
     return QCursor(pixmap, 12, 3);
@@ -83,7 +74,7 @@ QIcon Artwork::ProgramIcon() const
 {
     // Drawn here at the usual icon sizes: cheaper at start-up than having an
     // icon engine plugin loaded for one SVG.
-    QSvgRenderer picture(ArtworkPath("app"));
+    QSvgRenderer picture(Path("app"));
     QIcon icon;
     for (int side : {16, 32, 64}) {
         QPixmap pixmap(side, side);

@@ -34,7 +34,7 @@ void DescribeControls(PageMenuView& menu, PageAreaView& page)
 {
     for (int n = 1; n <= kPageCount; ++n) {
         const int key = FunctionKeyOfPage(n);
-        Describe(menu.LabMenu[static_cast<size_t>(n)], QString::fromStdString(PageCatalogue(n).title),
+        Describe(menu.LabMenu[static_cast<size_t>(n)], QString::fromStdString(PageCatalogue(n).menuCaption),
                  PageButtonToolTip(n),
                  key == 0 ? QStringLiteral("Opens the page") : QStringLiteral("Opens the page (F%1)").arg(key));
     }
@@ -57,7 +57,7 @@ void DescribeControls(PageMenuView& menu, PageAreaView& page)
              QStringLiteral("Clears the entry and the rows (Escape)"));
     Describe(page.LabDEC, QStringLiteral("Number of digits"), QStringLiteral(" Change number of digits "),
              QStringLiteral("Changes the number of digits the rows show"));
-    DescribeMemoryButtons(page, false);
+    DescribeMemoryButtons(page, PageCatalogue(0));
 
     for (size_t n = 1; n <= kRowCount; ++n) {
         page.LabValue[n]->setToolTip(RowToolTip());
@@ -66,12 +66,12 @@ void DescribeControls(PageMenuView& menu, PageAreaView& page)
     }
 }
 
-void DescribeMemoryButtons(PageAreaView& page, bool ownButtons)
+void DescribeMemoryButtons(PageAreaView& page, const PageDefinition& shown)
 {
-    if (ownButtons) {
-        Describe(page.LabMEM[0], QStringLiteral("Download rates"), QStringLiteral("Download the latest currency rates"));
-        Describe(page.LabMEM[1], QStringLiteral("Set own currency"), QStringLiteral("Set your own currency"));
-        Describe(page.LabMEM[2], QStringLiteral("About the rates"), QStringLiteral("Where the currency rates come from"));
+    if (shown.memoryButton) {
+        for (size_t n = 0; n < 3; ++n)
+            Describe(page.LabMEM[n], QString::fromUtf8(shown.ownButtons[n].name),
+                     QString::fromUtf8(shown.ownButtons[n].toolTip));
         return;
     }
     Describe(page.LabMEM[0], QStringLiteral("Memory recall"), QStringLiteral("Memory recall; press twice to clear"));

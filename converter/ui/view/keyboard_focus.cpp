@@ -1,5 +1,6 @@
 #include "keyboard_focus.h"
 
+#include "catalogue.h"
 #include "click_label.h"
 #include "focus_mark.h"
 #include "menu.h"
@@ -39,8 +40,9 @@ std::vector<QWidget*> KeyboardFocus::Stops() const
 {
     std::vector<QWidget*> stops;
     if (!model_.PageShown()) {
-        for (int n = 1; n <= kPageCount; ++n)
-            stops.push_back(menu_.LabMenu[static_cast<size_t>(n)]);
+        for (int place = 1; place <= kMenuColumns * MenuLineCount(); ++place)
+            if (const int page = PageAtMenuPlace(place))
+                stops.push_back(menu_.LabMenu[static_cast<size_t>(page)]);
     } else {
         // Reading order: the title strip, the calculator panel (display and
         // clear, the operator column, the memory and digits buttons), the rows.
@@ -86,8 +88,8 @@ void KeyboardFocus::MoveOnMenu(int step)
         ToMenuButton(1);
         return;
     }
-    if (page + step >= 1 && page + step <= kPageCount)
-        ToMenuButton(page + step);
+    if (const int next = PageAtMenuPlace(PageCatalogue(page).menuPlace + step))
+        ToMenuButton(next);
 }
 
 void KeyboardFocus::MoveOverRows(int step)

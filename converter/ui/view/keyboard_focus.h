@@ -14,7 +14,7 @@ class PageMenuView;
 struct PageAreaView;
 
 // Where the keyboard focus is and where the keys take it. On the page menu
-// the eighteen page buttons take it; on a page the Menu button, the display,
+// the page buttons take it, in reading order; on a page the Menu button, the display,
 // the calculator, memory, digits and clear buttons, and the rows, which
 // count as one stop for Tab (the row last reached) and are walked with the
 // arrow keys. The focus itself is Qt's: this class only chooses the widget.
@@ -26,9 +26,9 @@ public:
     // order, round from the last to the first. False when nothing can take
     // the focus.
     bool Tab(bool forward);
-    // An arrow key on the page menu: `step` buttons on in reading order (1
-    // or -1 for Right and Left, 3 or -3 for Down and Up); no move past the
-    // first or the last button.
+    // An arrow key on the page menu: `step` menu places on in reading order
+    // (1 or -1 for Right and Left, 3 or -3 for Down and Up); no move onto an
+    // empty place or past the first or the last button.
     void MoveOnMenu(int step);
     // Up (-1) and Down (+1) on a page: the previous or next used row.
     void MoveOverRows(int step);
@@ -37,7 +37,8 @@ public:
     // The first used row of the page shown: where the focus starts on a page.
     void ToFirstRow();
 
-    // The page button (1 to 18) or row (1 to 8) that has the focus, else 0.
+    // The page button (1 to kPageCount) or row (1 to 8) that has the focus,
+    // else 0.
     int FocusedPageButton() const;
     int FocusedRow() const;
     // The button that has the focus, when it can be clicked now.

@@ -12,6 +12,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QPainter>
 #include <QTimer>
 
 namespace vex {
@@ -62,7 +63,7 @@ MenuWindow::MenuWindow(Menu& menu, QWidget* parent)
     setWindowTitle(QStringLiteral(" vexAEROMATE"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(288, 383);
+    setFixedSize(PageMenuView::MenuSize());
     setFocusPolicy(Qt::StrongFocus);
 
     DescribeControls(*pageMenu_, page_);
@@ -204,7 +205,7 @@ void MenuWindow::RefreshPageArea()
     for (size_t i = 0; i < 3; ++i)
         page_.LabMEM[i]->setText(Text(memory[i]));
     // A page with memory buttons of its own (the currency page) names them so.
-    DescribeMemoryButtons(page_, PageCatalogue(s.PageIndex).memoryButton != nullptr);
+    DescribeMemoryButtons(page_, PageCatalogue(s.PageIndex));
     SetTextColour(page_.LabMEM[0], menu_.MrcAmber() ? kAmber : kButtonWhite);
     SetValueText(page_.LabDEC, Text(menu_.DigitsCaption()));
 
@@ -271,6 +272,13 @@ void MenuWindow::showEvent(QShowEvent* event)
         if (!startProblem_.empty())
             Act([&] { menu_.ShowStartProblem(startProblem_); });
     });
+}
+
+void MenuWindow::paintEvent(QPaintEvent*)
+{
+    // A menu of more than six lines makes the window taller than the page
+    // area; the strip below the area goes on in the area's last colour.
+    QPainter(this).fillRect(rect(), kLightBlue);
 }
 
 void MenuWindow::closeEvent(QCloseEvent* event)

@@ -23,7 +23,8 @@ namespace vex {
 
 // The converter's window. It draws the control model of Menu and forwards
 // every click and key to Menu, then draws again; the converter's state lives
-// in Menu alone. The window's client area is the 288 x 383 pixel page menu.
+// in Menu alone. The window's client area is the page menu: 288 pixels wide,
+// as high as its lines of buttons need (383 for six).
 // Beyond the mouse, it is driven from the keyboard (focus, Tab, arrows,
 // Space, Home, the clipboard keys) and tells screen readers what changes.
 class MenuWindow : public QWidget {
@@ -54,6 +55,7 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;

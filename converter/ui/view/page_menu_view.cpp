@@ -12,9 +12,10 @@ namespace {
 
 // The buttons lie on the background picture: 90 pixels wide with 3 between
 // them, one line every 54 pixels under the picture's heading; each button is
-// 765 twips high.
+// 765 twips high. Six lines make the classic 288 x 383 window.
+constexpr int kMenuWidth = 288, kHeadingHeight = 54;
 constexpr int kColumnLeft = 6, kColumnPitch = 93, kButtonWidth = 90;
-constexpr int kLineTop = 54, kLinePitch = 54;
+constexpr int kLineTop = 54, kLinePitch = 54, kBottomMargin = 383 - kLineTop - 6 * kLinePitch;
 constexpr int kPictureTop = 4, kPictureSide = 32;
 
 const QColor kButtonText(224, 224, 224);
@@ -22,16 +23,22 @@ const QColor kFkeyText(150, 190, 228);
 
 } // namespace
 
+QSize PageMenuView::MenuSize()
+{
+    return {kMenuWidth, kLineTop + MenuLineCount() * kLinePitch + kBottomMargin};
+}
+
 QRect PageMenuView::ButtonRect(int page)
 {
-    const int column = (page - 1) % 3, line = (page - 1) / 3;
+    const int place = PageCatalogue(page).menuPlace;
+    const int column = (place - 1) % kMenuColumns, line = (place - 1) / kMenuColumns;
     return {kColumnLeft + column * kColumnPitch, kLineTop + line * kLinePitch, kButtonWidth, Twips(765)};
 }
 
 PageMenuView::PageMenuView(Artwork& artwork, QWidget* parent)
     : QWidget(parent), artwork_(artwork)
 {
-    setGeometry(0, 0, 288, 383);
+    setGeometry(QRect(QPoint(0, 0), MenuSize()));
     QPalette buttonPalette;
     buttonPalette.setColor(QPalette::WindowText, kButtonText);
     QPalette fkeyPalette;
@@ -45,7 +52,7 @@ PageMenuView::PageMenuView(Artwork& artwork, QWidget* parent)
         // The title stands on the button's last line, under its picture.
         label->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
         label->setContentsMargins(0, 0, 0, 3);
-        label->setText(QString::fromStdString(PageCatalogue(page).title));
+        label->setText(QString::fromStdString(PageCatalogue(page).menuCaption));
         LabMenu[static_cast<size_t>(page)] = label;
 
         const int key = FunctionKeyOfPage(page);
@@ -74,9 +81,11 @@ void PageMenuView::paintEvent(QPaintEvent*)
 void PageMenuView::PaintArtwork(QPainter& p)
 {
     p.setRenderHint(QPainter::Antialiasing);
-    artwork_.MenuBackground().render(&p, QRectF(0, 0, 288, 383));
+    artwork_.MenuBackground().render(&p, QRectF(rect()));
+    artwork_.MenuHeading().render(&p, QRectF(0, 0, kMenuWidth, kHeadingHeight));
     for (int page = 1; page <= kPageCount; ++page) {
         const QRect button = ButtonRect(page);
+        artwork_.MenuTile().render(&p, QRectF(button));
         const QRectF picture(button.left() + (button.width() - kPictureSide) / 2.0, button.top() + kPictureTop,
                              kPictureSide, kPictureSide);
         artwork_.PagePicture(page).render(&p, picture);
