@@ -205,6 +205,25 @@ TEST(ConverterStart, WindowComesFromTheSameCommand)
     EXPECT_NE(maps.find("libQt6Widgets"), std::string::npos);
 }
 
+// A copy of the program without its window module still runs scripts, and
+// says why it cannot open the window.
+TEST(ConverterStart, WithoutItsWindowModuleSaysSo)
+{
+    TempFolder dir;
+    const std::string program = dir / "alone/vexAEROMATE";
+    fs::create_directories(dir / "alone");
+    fs::copy_file(kConverter, program);
+    const ProgramResult window =
+        RunProgram({program, {"--folder", dir.path().string()}, {{"QT_QPA_PLATFORM", "offscreen"}}, "", ""});
+    ASSERT_TRUE(window.ended);
+    EXPECT_EQ(window.status, 1);
+    const std::string expected = "vexAEROMATE: cannot load the window module " + (dir / "alone/vexAEROMATE-window");
+    EXPECT_EQ(window.err.rfind(expected, 0), 0u) << window.err;
+    const ProgramResult script =
+        RunProgram({program, {"--folder", dir.path().string(), "--script", "-"}, {}, "show\n", ""});
+    EXPECT_EQ(script.status, 0) << script.err;
+}
+
 TEST(ConverterStart, HelpVersionAndBadOptions)
 {
     const ProgramResult help = RunProgram({kConverter, {"--help"}, kNoDisplay, "", ""});
