@@ -42,7 +42,7 @@ int main(int argc, char** argv)
     if (options.haveScript && options.script != "-") {
         const std::string reason = vex::OpenScriptFile(options.script, scriptFile);
         if (!reason.empty()) {
-            std::cerr << "cannot open script " << options.script << ": " << reason << "\n";
+            std::cerr << "vexAEROMATE: cannot open script " << options.script << ": " << reason << "\n";
             return 2;
         }
     }

@@ -64,7 +64,9 @@ public:
     void LabDEC_Click();
 
     // The clipboard (Ctrl+C, Ctrl+V; menu_clipboard.cpp says what each takes).
-    std::string CopyText() const;
+    // `focusedRow` (1 to 8, 0 for none) is the row under the window's focus
+    // mark, which the window copies instead of the selected row.
+    std::string CopyText(int focusedRow = 0) const;
     void Paste(const std::string& text);
 
     // Procedures the window's events share.

@@ -8,13 +8,14 @@
 // - while an entry is being typed: the display. An entry is being typed
 //   when a key built it (EntryTyped, so a typed 0 counts too), or when it is
 //   not the empty entry (EntryText "" or "0", as a cleared or converted entry
-//   leaves it) and is not the marked row's own value taken into the entry by
+//   leaves it) and is not the selected row's own value taken into the entry by
 //   clicking the row: a leading minus and the calculator's or the memory's
 //   result make one as well;
-// - the marked row (the row shown in the selection colour: the last row
-//   clicked, unmarked when a page opens or its rows are cleared): its value
-//   caption as the label shows it;
-// - with no row marked: the display.
+// - the selected row (the row shown in the selection colour: the last row
+//   clicked, unselected when a page opens or its rows are cleared), or in
+//   the window the row under the focus mark: its value caption as the label
+//   shows it;
+// - with no row selected: the display.
 //
 // Paste replaces the entry with a number, typed key by key through
 // Form_KeyPress as if the person had typed it, so every rule of the typed
@@ -40,7 +41,7 @@ constexpr std::size_t kPasteCharacterLimit = 1000;
 
 } // namespace
 
-std::string Menu::CopyText() const
+std::string Menu::CopyText(int focusedRow) const
 {
     if (!pageShown_)
         return s_.display;
@@ -56,16 +57,20 @@ std::string Menu::CopyText() const
         }
         return text.empty() ? s_.display : text;
     }
-    int marked = 0;
+    int selected = 0;
     for (int n = 1; n <= kRowCount; ++n)
         if (s_.rows[static_cast<size_t>(n)].colour == RowColour::Selected)
-            marked = n;
-    if (marked == 0)
+            selected = n;
+    // In the window the row under the focus mark is copied instead.
+    const bool focused =
+        focusedRow >= 1 && focusedRow <= kRowCount && !s_.rows[static_cast<size_t>(focusedRow)].unit.empty();
+    const int copied = focused ? focusedRow : selected;
+    if (copied == 0)
         return s_.display;
-    const Row& row = s_.rows[static_cast<size_t>(marked)];
+    const std::string& taken = s_.rows[static_cast<size_t>(selected)].tag;
     const bool typing =
-        s_.EntryTyped || (!s_.EntryText.empty() && s_.EntryText != "0" && s_.EntryText != row.tag);
-    return typing ? s_.display : row.value;
+        s_.EntryTyped || (!s_.EntryText.empty() && s_.EntryText != "0" && (selected == 0 || s_.EntryText != taken));
+    return typing ? s_.display : s_.rows[static_cast<size_t>(copied)].value;
 }
 
 void Menu::Paste(const std::string& text)

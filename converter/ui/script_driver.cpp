@@ -44,7 +44,8 @@ int RunScript(std::istream& script, std::ostream& out, std::ostream& err,
         if (p.kind == ParsedLine::Kind::Bad) {
             // The line is echoed escaped: its bytes must not drive the terminal.
             out.flush();
-            err << "vexAEROMATE: line " << lineNo << ": bad line: " << platform::EscapeEventText(line) << "\n";
+            err << "vexAEROMATE: line " << lineNo << ": bad line (" << p.why << "): " << platform::EscapeEventText(line)
+                << "\n";
             return 2;
         }
         if (!IsHidden(p.command->hiddenWhen, m))

@@ -6,16 +6,38 @@ namespace vex {
 
 namespace {
 
-// A whole number in [lo, hi] from the rest of a line, or -1.
-int Number(const std::string& arg, int lo, int hi)
+bool AllDigits(const std::string& text)
 {
-    if (arg.empty() || arg.size() > 3)
-        return -1;
-    for (char c : arg)
+    for (char c : text)
         if (!std::isdigit(static_cast<unsigned char>(c)))
-            return -1;
-    const int n = std::stoi(arg);
-    return n >= lo && n <= hi ? n : -1;
+            return false;
+    return !text.empty();
+}
+
+// A whole number in [lo, hi] from the rest of a line, or -1 with the reason.
+int Number(const std::string& arg, int lo, int hi, std::string& why)
+{
+    const std::string range = std::to_string(lo) + "-" + std::to_string(hi);
+    if (arg.empty()) {
+        why = "number " + range + " missing";
+        return -1;
+    }
+    const size_t end = arg.find_last_not_of(" \t");
+    if (end != std::string::npos && end + 1 < arg.size() && AllDigits(arg.substr(0, end + 1))) {
+        why = "trailing blank";
+        return -1;
+    }
+    if (!AllDigits(arg)) {
+        why = "not a number " + range;
+        return -1;
+    }
+    // More than three digits are out of every range, even with leading zeros.
+    const int n = arg.size() > 3 ? hi + 1 : std::stoi(arg);
+    if (n < lo || n > hi) {
+        why = "number out of range " + range;
+        return -1;
+    }
+    return n;
 }
 
 } // namespace
@@ -35,11 +57,13 @@ ParsedLine ParseLine(const std::string& line)
             continue;
         switch (c.argument) {
         case ScriptArgument::None:
-            if (!arg.empty())
+            if (!arg.empty()) {
+                p.why = arg.find_first_not_of(" \t") == std::string::npos ? "trailing blank" : "no argument expected";
                 return p;
+            }
             break;
         case ScriptArgument::Number:
-            p.args.number = Number(arg, c.lo, c.hi);
+            p.args.number = Number(arg, c.lo, c.hi, p.why);
             if (p.args.number < 0)
                 return p;
             break;
@@ -51,6 +75,7 @@ ParsedLine ParseLine(const std::string& line)
         p.command = &c;
         return p;
     }
+    p.why = "unknown word";
     return p;
 }
 

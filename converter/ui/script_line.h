@@ -13,6 +13,9 @@ struct ParsedLine {
     Kind kind = Kind::Skip;
     const ScriptCommand* command = nullptr;
     ScriptArgs args;
+    // Why a bad line is bad, in a few words ("unknown word", "number out of
+    // range 1-18", "trailing blank", ...).
+    std::string why;
 };
 
 // Reads one line (without its line end): the word is what stands before the

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QScreen>
 #include <QPainter>
 #include <QProgressBar>
 #include <QSvgRenderer>
@@ -71,6 +72,10 @@ frmUpdate::frmUpdate(LauncherState& state, std::string ownFolder)
 void frmUpdate::Form_Load()
 {
     setFixedSize(kWidthPx, kHeightPx);
+    // In the middle of the screen, so that the messages can open over it
+    // before it shows.
+    if (const QScreen* shownOn = screen())
+        move(shownOn->availableGeometry().center() - rect().center());
     // Translucent from the first showing on.
     setWindowOpacity(kOpacity);
     setWindowModality(Qt::ApplicationModal);
@@ -123,6 +128,15 @@ void frmUpdate::Message(MessageIcon icon, const std::string& title, const std::s
         shown = QMessageBox::Critical;
     QMessageBox box(shown, QString::fromStdString(title), DisplayText(text), QMessageBox::Ok,
                     isVisible() ? this : nullptr);
+    // A message before the splash shows still opens where the splash
+    // stands, in the middle of the screen, not wherever the system puts a
+    // lone window.
+    if (!isVisible()) {
+        if (const QScreen* shownOn = screen()) {
+            box.adjustSize();
+            box.move(shownOn->availableGeometry().center() - box.rect().center());
+        }
+    }
     box.exec();
 }
 

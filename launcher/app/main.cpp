@@ -30,7 +30,8 @@ const char* const kUsage =
     "logbook. SUITE FOLDER (default: the application-data folder + /VEX Flightbook)\n"
     "is passed on unchanged to the program it starts.\n"
     "\n"
-    "  --help, --version   as the only argument: this text, the program's version\n"
+    "  -h, --help          as the only argument: this text\n"
+    "  --version           as the only argument: the program's version\n"
     "\n"
     "Environment:\n"
     "  VEX_UNATTENDED=1    no window: messages, beeps, file and step labels and the\n"
@@ -51,7 +52,7 @@ int main(int argc, char* argv[])
 {
     // Any other command line names the suite folder, even one that starts
     // with a dash.
-    if (argc == 2 && std::string(argv[1]) == "--help") {
+    if (argc == 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h")) {
         std::cout << kUsage;
         return 0;
     }

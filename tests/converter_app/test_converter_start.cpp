@@ -86,7 +86,7 @@ TEST(ConverterStart, ScriptThatCannotBeOpenedGivesTheSystemsReason)
             RunProgram({kConverter, {"--folder", dir.path().string(), "--script", c.file}, {}, "", ""});
         ASSERT_TRUE(r.ended);
         EXPECT_EQ(r.status, 2);
-        EXPECT_EQ(r.err, "cannot open script " + c.file + ": " + c.reason + "\n");
+        EXPECT_EQ(r.err, "vexAEROMATE: cannot open script " + c.file + ": " + c.reason + "\n");
         EXPECT_EQ(r.out, "");
     }
 }

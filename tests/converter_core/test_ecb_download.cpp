@@ -67,6 +67,7 @@ TEST(EcbDownload, StoresTheSevenRatesAsTheFeedWritesThemThenTheDays)
               "Press the Rates button to download the latest rates...");
 }
 
+// Every currency missing or with a bad rate is named in one message.
 TEST(EcbDownload, CurrencyMissingOrWithABadRateIsReportedAndNotStored)
 {
     const std::string old = "EUR=1\r\nAUD=1.5\r\nCAD=1.25\r\nINR=80\r\nJPY=130\r\nGBP=0.875\r\nUSD=1.1\r\n"
@@ -74,18 +75,18 @@ TEST(EcbDownload, CurrencyMissingOrWithABadRateIsReportedAndNotStored)
     const struct {
         const char* own;
         vex::testing_rig::FeedRates rates;
-        std::vector<std::string> reported;
+        std::string reported;
         std::string stored;
     } cases[] = {
         {"CHF",
          {{"AUD", "abc"}, {"CAD", "-1"}, {"INR", "1e999"}, {"JPY", "162.85"}, {"GBP", "0.85553"}, {"USD", "1.0876"}},
-         {"AUD", "CAD", "INR", "CHF"},
+         "AUD, CAD, INR, CHF",
          "EUR=1\r\nAUD=1.5\r\nCAD=1.25\r\nINR=80\r\nJPY=162.85\r\nGBP=0.85553\r\nUSD=1.0876\r\nCHF=0.9\r\nXXX=2\r\n"
          "RatesDate=2024-03-01\r\nDate=45352\r\n"},
         // No own currency: XXX is not in the feed, and nobody is told.
         {"XXX",
          {{"AUD", "1.6612"}, {"CAD", "1.4688"}, {"INR", "90.2155"}, {"JPY", "162.85"}, {"GBP", "0.85553"}, {"USD", "0"}},
-         {"USD"},
+         "USD",
          "EUR=1\r\nAUD=1.6612\r\nCAD=1.4688\r\nINR=90.2155\r\nJPY=162.85\r\nGBP=0.85553\r\nUSD=1.1\r\nCHF=0.9\r\nXXX=2\r\n"
          "RatesDate=2024-03-01\r\nDate=45352\r\n"},
         // Numbers that would not come back from the file as they were: too
@@ -93,7 +94,7 @@ TEST(EcbDownload, CurrencyMissingOrWithABadRateIsReportedAndNotStored)
         {"CHF",
          {{"AUD", std::string(300, '1')}, {"CAD", "1." + std::string(254, '5')}, {"INR", std::string(39, '9')},
           {"JPY", "162.85"}, {"GBP", "0.85553"}, {"USD", "1.0876"}, {"CHF", "0.00000000000000000000000000000000000001"}},
-         {"AUD", "CAD", "INR", "CHF"},
+         "AUD, CAD, INR, CHF",
          "EUR=1\r\nAUD=1.5\r\nCAD=1.25\r\nINR=80\r\nJPY=162.85\r\nGBP=0.85553\r\nUSD=1.0876\r\nCHF=0.9\r\nXXX=2\r\n"
          "RatesDate=2024-03-01\r\nDate=45352\r\n"},
     };
@@ -103,8 +104,7 @@ TEST(EcbDownload, CurrencyMissingOrWithABadRateIsReportedAndNotStored)
         f.Serve({200, EcbFeedText("2024-03-01", c.rates, '"'), "", false});
         f.Run(45352);
         std::vector<std::string> expected{kQuestionYes, "hourglass"};
-        for (const std::string& code : c.reported)
-            expected.push_back("message critical | vexAEROMATE | Cannot find currency rate for " + code);
+        expected.push_back("message critical | vexAEROMATE | Cannot find currency rate for " + c.reported);
         expected.insert(expected.end(), {"pointer", "beep"});
         EXPECT_EQ(f.rig.dialogs.events, expected) << c.own;
         EXPECT_EQ(f.rig.Ini(), f.Settings(c.stored)) << c.own;

@@ -361,3 +361,17 @@ TEST(ReadDownloadSettings, BoundsOutsideTheirRangeTakeTheDefault)
 }
 
 } // namespace
+
+// Offline, the person learns where the address of the rates is set: the key
+// of the source in use and the settings file by its path.
+TEST(OfflineMessage, NamesTheKeyAndTheSettingsFile)
+{
+    for (const auto& [source, key] : {std::pair{"ECB", "EcbAddress"}, std::pair{"Converter", "Host"}}) {
+        CurrencyRig rig("[Download]\r\nSource=" + std::string(source) + "\r\n");
+        EXPECT_EQ(vex::OfflineMessage(rig.s, vex::ReadDownloadSettings(rig.s)),
+                  "Internet connection is required to update the currency rates...\r\r"
+                  "The rates are downloaded from the address in \"" + std::string(key) +
+                      "\" of section [Download] in " + rig.IniPath() + ".")
+            << source;
+    }
+}

@@ -99,8 +99,8 @@ TEST(LoadRates, MissingFileReadsAsEmpty)
     EXPECT_EQ(rig.OwnCurrencyCode(), "XXX");
     ASSERT_EQ(rig.dialogs.events.size(), 1u);
     EXPECT_TRUE(rig.dialogs.events[0] == kQuestion ||
-                rig.dialogs.events[0] ==
-                    "message information | vexAEROMATE | Internet connection is required to update the currency rates...")
+                rig.dialogs.events[0] == "message information | vexAEROMATE | " +
+                                             vex::OfflineMessage(rig.s, vex::ReadDownloadSettings(rig.s)))
         << rig.dialogs.events[0];
     EXPECT_FALSE(std::filesystem::exists(rig.IniPath()));
 }

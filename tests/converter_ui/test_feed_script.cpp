@@ -43,4 +43,22 @@ TEST(FeedScript, DownloadsConvertsAndTells)
               "myCurrCode=XYZ\r\nMXN=18.4702\r\n\r\n" + download);
 }
 
+TEST(FeedScript, FreshRatesReachTheOpenPage)
+{
+    vex::test::LoopbackHttpServer server;
+    server.SetEach("/eurofxref-daily.xml",
+                   {{503, "down for maintenance", "", false}, {200, Data("eurofxref-daily.xml"), "", false}});
+    vex::test::TempFolder folder;
+    fs::create_directory(folder.path() / "Tech");
+    vex::test::WriteBytes(folder / "Tech/vexAEROMATE.ini",
+                          "[Rates]\r\nEUR=1\r\n\r\n[Download]\r\nEcbAddress=" + server.Url("/eurofxref-daily.xml") +
+                              "\r\nConnectTimeout=5\r\nTimeout=20\r\n");
+
+    std::istringstream in(Data("rates_reload.script"));
+    std::ostringstream out, err;
+    EXPECT_EQ(vex::RunScript(in, out, err, vex::Regional{".", ","}, folder.path().string()), 0) << err.str();
+    EXPECT_EQ(out.str(), Data("rates_reload.out"));
+    EXPECT_EQ(server.Requests().size(), 2u);
+}
+
 } // namespace

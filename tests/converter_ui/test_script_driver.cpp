@@ -31,14 +31,24 @@ Outcome RunText(const std::string& text)
 
 TEST(ScriptDriver, BadLinesStopWithStatusTwoAfterEarlierLinesRan)
 {
-    // One past the catalogue's last page.
+    // Each bad line with the reason the message gives; the ranges are the
+    // command table's, the pages' from the catalogue.
+    const std::string pages = "1-" + std::to_string(vex::kPageCount);
     const std::string pastLastPage = "page " + std::to_string(vex::kPageCount + 1);
-    const std::string bad[] = {pastLastPage, "page 0", "page", "page x", "page 1 2", "fkey 13", "fkey 0", "row 9",
-                         "row 0", "op 0", "op 6", "mem 3", "frobnicate", "Show", "enter now"};
-    for (const std::string& line : bad) {
+    const std::pair<std::string, std::string> bad[] = {
+        {pastLastPage, "number out of range " + pages}, {"page 0", "number out of range " + pages},
+        {"page 0019", "number out of range " + pages}, {"page 99999999999", "number out of range " + pages},
+        {"page", "number " + pages + " missing"}, {"page x", "not a number " + pages},
+        {"page 1 2", "not a number " + pages}, {"page 1 ", "trailing blank"}, {"menu  ", "trailing blank"},
+        {"fkey 13", "number out of range 1-12"}, {"fkey 0", "number out of range 1-12"},
+        {"row 9", "number out of range 1-8"}, {"row 0", "number out of range 1-8"},
+        {"op 0", "number out of range 1-5"}, {"op 6", "number out of range 1-5"},
+        {"mem 3", "number out of range 0-2"}, {"frobnicate", "unknown word"}, {"Show", "unknown word"},
+        {"enter now", "no argument expected"}};
+    for (const auto& [line, why] : bad) {
         const Outcome r = RunText("page 1\nclear\ntype 5\nrow 1\n" + line + "\nbeep-never\n");
         EXPECT_EQ(r.status, 2) << line;
-        EXPECT_NE(r.err.find("line 5"), std::string::npos) << line << ": " << r.err;
+        EXPECT_EQ(r.err, "vexAEROMATE: line 5: bad line (" + why + "): " + line + "\n");
         // The lines before the bad one have run: row 1 was rendered silently,
         // so nothing else printed.
         EXPECT_EQ(r.out, "") << line;
@@ -59,7 +69,8 @@ TEST(ScriptDriver, BadLineMessageEchoesTheLineEscaped)
     for (const Case& c : cases) {
         const Outcome r = RunText("page 1\n" + c.line + "\n");
         EXPECT_EQ(r.status, 2) << c.echoed;
-        EXPECT_EQ(r.err, "vexAEROMATE: line 2: bad line: " + c.echoed + "\n");
+        EXPECT_EQ(r.err.substr(0, 31), "vexAEROMATE: line 2: bad line (");
+        EXPECT_EQ(r.err.substr(r.err.find("): ") + 3), c.echoed + "\n");
     }
 }
 

@@ -37,8 +37,8 @@ TEST(Accessibility, EveryClickableControlIsANamedButton)
         {p.LabMEM[0], "Memory recall", ""}, {p.LabMEM[1], "Add to memory", ""},
         {p.LabMEM[2], "Subtract from memory", ""},
         {p.LabC, "Clear", ""}, {p.LabDEC, "Number of digits", "0.00"},
-        {p.LabValue[1], "celsius - °C", "15.00"}, {p.LabValue[2], "fahrenheit - °F", "59.00"},
-        {p.LabValue[3], "kelvin - K", "288.15"}, {p.LabValue[4], "rankine - °R", "518.67"},
+        {p.LabValue[1], "celsius - °C: 15.00", "15.00"}, {p.LabValue[2], "fahrenheit - °F: 59.00", "59.00"},
+        {p.LabValue[3], "kelvin - K: 288.15", "288.15"}, {p.LabValue[4], "rankine - °R: 518.67", "518.67"},
         {p.LabValue[5], "Not used", ""}, {p.LabValue[6], "Not used", ""},
         {p.LabValue[7], "Not used", ""}, {p.LabValue[8], "Not used", ""},
     };
@@ -59,6 +59,11 @@ TEST(Accessibility, EveryClickableControlIsANamedButton)
         EXPECT_FALSE(iface->text(QAccessible::Description).isEmpty());
         // A row the page does not use is there, but unavailable.
         EXPECT_EQ(iface->state().disabled, c.name == QStringLiteral("Not used"));
+        // A value is read as text too: a row's as "unit: value".
+        if (!c.value.isEmpty()) {
+            ASSERT_NE(iface->textInterface(), nullptr);
+            EXPECT_EQ(iface->textInterface()->text(0, -1), c.name == "Number of digits" ? c.value : c.name);
+        }
     }
 
     // The display reads as what it shows.
@@ -67,6 +72,9 @@ TEST(Accessibility, EveryClickableControlIsANamedButton)
     EXPECT_EQ(display->role(), QAccessible::StaticText);
     EXPECT_EQ(display->text(QAccessible::Name), QStringLiteral("Display"));
     EXPECT_EQ(display->text(QAccessible::Value), QStringLiteral("0."));
+    ASSERT_NE(display->textInterface(), nullptr);
+    EXPECT_EQ(display->textInterface()->text(0, -1), QStringLiteral("0."));
+    EXPECT_EQ(display->textInterface()->characterCount(), 2);
     EXPECT_TRUE(display->state().focusable);
 
     // The focus mark is a drawing a screen reader passes by.
@@ -119,6 +127,69 @@ TEST(Accessibility, EveryButtonHasAToolTip)
     EXPECT_EQ(p.LabMEM[0]->toolTip(), QStringLiteral("Memory recall; press twice to clear"));
 }
 
+// The nodes a screen reader walks: the names of every node under `node`.
+void CollectNames(QAccessibleInterface* node, QStringList& names)
+{
+    for (int i = 0; i < node->childCount(); ++i) {
+        QAccessibleInterface* child = node->child(i);
+        ASSERT_NE(child, nullptr);
+        EXPECT_EQ(node->indexOfChild(child), i);
+        EXPECT_EQ(child->parent()->object(), node->object());
+        names << child->text(QAccessible::Name);
+        CollectNames(child, names);
+    }
+}
+
+// The tree holds what a person can reach, once: the window is a window; the
+// menu's function-key labels are in the buttons' descriptions; a page shows
+// no unused rows, no unit captions of their own and one divide button.
+TEST(Accessibility, TheTreeHoldsTheReachableControlsOnce)
+{
+    WindowHarness h;
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(h.window.get());
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->role(), QAccessible::Window);
+
+    QStringList names;
+    CollectNames(window, names);
+    EXPECT_TRUE(names.contains(QStringLiteral("Temperature")));
+    EXPECT_FALSE(names.contains(QStringLiteral("F7")));
+    EXPECT_FALSE(names.contains(QStringLiteral("Display"))); // the page is hidden
+    EXPECT_EQ(h.PageMenu().LabMenu[7]->accessibleDescription(), QStringLiteral("Opens the page (F7)"));
+
+    h.Key(Qt::Key_F7);
+    names.clear();
+    CollectNames(window, names);
+    EXPECT_FALSE(names.contains(QStringLiteral("Temperature (F7)")));
+    EXPECT_FALSE(names.contains(QStringLiteral("Weight"))); // the menu is hidden
+    EXPECT_EQ(names.count(QStringLiteral("Divide")), 1);
+    EXPECT_FALSE(names.contains(QStringLiteral("Not used")));
+    // The unit captions are said by the rows' names, not by nodes of their own.
+    EXPECT_EQ(names.filter(QStringLiteral("celsius")).size(), 1);
+    EXPECT_TRUE(names.contains(QStringLiteral("Display")));
+    for (int row = 5; row <= kRowCount; ++row)
+        EXPECT_FALSE(h.Page().LabValue[static_cast<size_t>(row)]->isVisible()) << row;
+
+    // Wind Comp leaves rows 4, 5 and 7 unused: they come back out.
+    h.Click(h.Page().LabelMenu);
+    h.Click(h.PageMenu().LabMenu[PageWindComp]);
+    names.clear();
+    CollectNames(window, names);
+    EXPECT_FALSE(names.contains(QStringLiteral("Not used")));
+    EXPECT_EQ(names.filter(QStringLiteral(" - ")).size(), 5) << names.join(QStringLiteral(" | ")).toStdString();
+}
+
+// Counts the tool-tip changes of the controls it watches.
+struct ToolTipChanges : QObject {
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::ToolTipChange)
+            ++count;
+        return false;
+    }
+};
+
 // The Altitudes page from the keyboard alone: its button on the seventh
 // menu line, then rows named by their units that read as they show, set or
 // not (a result row is a button like the others, though it takes no entry).
@@ -138,7 +209,7 @@ TEST(Accessibility, AltitudesPageFromTheKeyboard)
 
     h.Type("0");
     Space(h); // the first row has the focus
-    h.Key(Qt::Key_Down);
+    h.Key(Qt::Key_Right);
     h.Type("1013.25");
     Space(h);
     const PageAreaView& p = h.Page();
@@ -151,7 +222,10 @@ TEST(Accessibility, AltitudesPageFromTheKeyboard)
         QAccessibleInterface* row = QAccessible::queryAccessibleInterface(p.LabValue[n]);
         ASSERT_NE(row, nullptr);
         EXPECT_EQ(row->role(), QAccessible::Button);
-        EXPECT_EQ(row->text(QAccessible::Name), rows[n - 1].first);
+        // The name says the unit, and the value once there is one.
+        const QString name = rows[n - 1].second.isEmpty() ? rows[n - 1].first
+                                                          : rows[n - 1].first + QStringLiteral(": ") + rows[n - 1].second;
+        EXPECT_EQ(row->text(QAccessible::Name), name);
         EXPECT_EQ(row->text(QAccessible::Value), rows[n - 1].second);
         EXPECT_FALSE(row->state().disabled);
         EXPECT_FALSE(p.LabValue[n]->toolTip().isEmpty());
@@ -171,8 +245,10 @@ TEST(Accessibility, ChangedValuesAndPagesAreAnnounced)
     std::vector<Announcement> told;
     h.window->SetAnnouncer([&](QAccessibleEvent* event) {
         QString value;
-        if (event->type() == QAccessible::ValueChanged)
-            value = static_cast<QAccessibleValueChangeEvent*>(event)->value().toString();
+        if (event->type() == QAccessible::TextUpdated)
+            value = static_cast<QAccessibleTextUpdateEvent*>(event)->textInserted();
+        if (event->type() == QAccessible::NameChanged && event->object() != h.window.get())
+            value = QAccessible::queryAccessibleInterface(event->object())->text(QAccessible::Name);
         told.push_back({event->type(), event->object(), value});
     });
     auto announced = [&](QAccessible::Event type, const QObject* control, const QString& value = {}) {
@@ -188,18 +264,34 @@ TEST(Accessibility, ChangedValuesAndPagesAreAnnounced)
     told.clear();
 
     h.Type("15");
-    EXPECT_TRUE(announced(QAccessible::ValueChanged, p.LabCalc, QStringLiteral("1.")));
-    EXPECT_TRUE(announced(QAccessible::ValueChanged, p.LabCalc, QStringLiteral("15.")));
+    EXPECT_TRUE(announced(QAccessible::TextUpdated, p.LabCalc, QStringLiteral("1.")));
+    EXPECT_TRUE(announced(QAccessible::TextUpdated, p.LabCalc, QStringLiteral("15.")));
     Space(h);
-    EXPECT_TRUE(announced(QAccessible::ValueChanged, p.LabValue[2], QStringLiteral("59.00")));
-    EXPECT_TRUE(announced(QAccessible::ValueChanged, p.LabValue[4], QStringLiteral("518.67")));
-    EXPECT_TRUE(announced(QAccessible::ValueChanged, p.LabCalc, QStringLiteral("0.")));
-    // Nothing is announced that did not change.
-    EXPECT_FALSE(announced(QAccessible::ValueChanged, p.LabValue[5], QString()));
+    // A row's text and name say unit and value.
+    EXPECT_TRUE(announced(QAccessible::TextUpdated, p.LabValue[2], QStringLiteral("fahrenheit - °F: 59.00")));
+    EXPECT_TRUE(announced(QAccessible::NameChanged, p.LabValue[2], QStringLiteral("fahrenheit - °F: 59.00")));
+    EXPECT_TRUE(announced(QAccessible::TextUpdated, p.LabValue[4], QStringLiteral("rankine - °R: 518.67")));
+    EXPECT_TRUE(announced(QAccessible::TextUpdated, p.LabCalc, QStringLiteral("0.")));
+    // Nothing is announced that did not change, and no value change: the
+    // labels offer text, not a value interface.
+    for (const Announcement& a : told) {
+        EXPECT_NE(a.control, p.LabValue[5]);
+        EXPECT_NE(a.type, QAccessible::ValueChanged);
+    }
     EXPECT_FALSE(announced(QAccessible::NameChanged, h.window.get()));
 
     h.Click(p.LabDEC);
-    EXPECT_TRUE(announced(QAccessible::ValueChanged, p.LabDEC, p.LabDEC->text()));
+    EXPECT_TRUE(announced(QAccessible::TextUpdated, p.LabDEC, p.LabDEC->text()));
+
+    // Keys change no description: the memory buttons' tool tips, which are
+    // their descriptions, are not set again (each setting reaches a screen
+    // reader as a changed description).
+    ToolTipChanges changes;
+    for (ClickLabel* button : p.LabMEM)
+        button->installEventFilter(&changes);
+    h.Type("12+3=");
+    Space(h);
+    EXPECT_EQ(changes.count, 0);
 
     told.clear();
     h.Key(Qt::Key_Home);

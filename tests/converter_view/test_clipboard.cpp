@@ -39,10 +39,14 @@ TEST(Clipboard, CopyTakesTheMarkedRowOrTheEntryBeingTyped)
     h.Key(Qt::Key_Space, QStringLiteral(" "));
     Copy(h);
     EXPECT_EQ(Clipboard(), QStringLiteral("15.00")); // the row just converted
-    h.Key(Qt::Key_Down);
+    h.Key(Qt::Key_Right);
     h.Key(Qt::Key_Space, QStringLiteral(" "));
     Copy(h, true);
     EXPECT_EQ(Clipboard(), QStringLiteral("59.00")); // the row selected, by Ctrl+Insert
+    h.Key(Qt::Key_Down);
+    Copy(h);
+    EXPECT_EQ(Clipboard(), QStringLiteral("518.67")); // the row under the focus mark, not the selected one
+    EXPECT_EQ(h.menu->CopyText(), "59.00");             // the script's copy: the selected row
     h.Type("5");
     Copy(h);
     EXPECT_EQ(Clipboard(), h.Display());

@@ -155,12 +155,10 @@ TEST(DownloadWait, FeedFetchedOffTheWindowsThreadIsStored)
     });
     w.Click(w.window->PageArea().LabMEM[0]);
 
-    // The rates not in this feed are reported; the two in it are stored.
+    // The rates not in this feed are reported in one message; the two in it
+    // are stored.
     const std::vector<QString> expected{QStringLiteral("Download recent currency rates ?"),
-                                        QStringLiteral("Cannot find currency rate for AUD"),
-                                        QStringLiteral("Cannot find currency rate for CAD"),
-                                        QStringLiteral("Cannot find currency rate for INR"),
-                                        QStringLiteral("Cannot find currency rate for GBP")};
+                                        QStringLiteral("Cannot find currency rate for AUD, CAD, INR, GBP")};
     EXPECT_EQ(seen, expected);
     EXPECT_EQ(w.Settings(), "[Rates]\r\nEUR=1\r\nUSD=1.0876\r\nDate=" + std::to_string(TodayDayNumber()) +
                                 "\r\nJPY=162.85\r\nRatesDate=2024-03-01\r\n\r\n[Download]\r\nEcbAddress=" +

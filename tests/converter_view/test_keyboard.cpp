@@ -76,7 +76,7 @@ TEST(Keyboard, ConvertsSelectsAndChangesPagesWithoutTheMouse)
     EXPECT_EQ(h.TextColour(page.LabValue[1]), kSelected);
     EXPECT_EQ(Focused(h), page.LabValue[1]);
 
-    h.Key(Qt::Key_Down);
+    h.Key(Qt::Key_Right);
     EXPECT_EQ(Focused(h), page.LabValue[2]);
     ExpectMarkAround(h, page.LabValue[2]);
     Space(h);
@@ -149,27 +149,35 @@ TEST(Keyboard, EnterThatOpensAPageDoesNotFinishAPendingCalculation)
     EXPECT_EQ(h.Display(), QStringLiteral("8."));
 }
 
-TEST(Keyboard, UpAndDownWalkTheUsedRowsOnly)
+// The rows stand in two columns (1 | 2, 3 | 4, ...): Up and Down stay in
+// their column, Left and Right cross to the other one; unused rows are
+// passed over.
+TEST(Keyboard, ArrowsWalkTheTwoColumnsOfUsedRows)
 {
-    struct Case { int page; std::vector<int> down; std::vector<int> up; };
+    struct Case { int page; int from; int key; int to; };
     const Case cases[] = {
-        {PageWindComp, {2, 3, 6, 8, 8}, {6, 3, 2, 1, 1}},
-        {PageSnowtam, {2, 4, 6, 7, 8, 8}, {7, 6, 4, 2, 1, 1}},
-        {PageTemperature, {2, 3, 4, 4}, {3, 2, 1, 1}},
+        // Temperature: rows 1 to 4.
+        {PageTemperature, 1, Qt::Key_Down, 3}, {PageTemperature, 3, Qt::Key_Down, 3},
+        {PageTemperature, 3, Qt::Key_Up, 1}, {PageTemperature, 1, Qt::Key_Up, 1},
+        {PageTemperature, 2, Qt::Key_Down, 4}, {PageTemperature, 1, Qt::Key_Right, 2},
+        {PageTemperature, 2, Qt::Key_Right, 2}, {PageTemperature, 4, Qt::Key_Left, 3},
+        {PageTemperature, 3, Qt::Key_Left, 3},
+        // Wind components: rows 1, 2, 3, 6 and 8.
+        {PageWindComp, 2, Qt::Key_Down, 6}, {PageWindComp, 6, Qt::Key_Down, 8}, {PageWindComp, 8, Qt::Key_Up, 6},
+        {PageWindComp, 3, Qt::Key_Down, 3}, {PageWindComp, 3, Qt::Key_Right, 2}, {PageWindComp, 6, Qt::Key_Left, 3},
+        {PageWindComp, 8, Qt::Key_Left, 3},
+        // Snowtam: rows 1, 2, 4, 6, 7 and 8.
+        {PageSnowtam, 1, Qt::Key_Down, 7}, {PageSnowtam, 7, Qt::Key_Up, 1}, {PageSnowtam, 7, Qt::Key_Right, 8},
+        {PageSnowtam, 4, Qt::Key_Left, 1}, {PageSnowtam, 2, Qt::Key_Down, 4},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.page);
+        SCOPED_TRACE(::testing::Message() << "page " << c.page << " row " << c.from << " key " << c.key);
         WindowHarness h;
         h.Click(h.PageMenu().LabMenu[static_cast<size_t>(c.page)]);
-        ASSERT_EQ(Focused(h), h.Page().LabValue[1]);
-        for (int row : c.down) {
-            h.Key(Qt::Key_Down);
-            EXPECT_EQ(Focused(h), h.Page().LabValue[static_cast<size_t>(row)]) << row;
-        }
-        for (int row : c.up) {
-            h.Key(Qt::Key_Up);
-            EXPECT_EQ(Focused(h), h.Page().LabValue[static_cast<size_t>(row)]) << row;
-        }
+        h.Page().LabValue[static_cast<size_t>(c.from)]->setFocus();
+        h.Key(c.key);
+        EXPECT_EQ(Focused(h), h.Page().LabValue[static_cast<size_t>(c.to)]);
+        ExpectMarkAround(h, h.Page().LabValue[static_cast<size_t>(c.to)]);
         // A row the page does not use takes no focus, also from a click.
         for (int row = 1; row <= kRowCount; ++row)
             EXPECT_EQ(h.Page().LabValue[static_cast<size_t>(row)]->isEnabled(),
@@ -177,12 +185,55 @@ TEST(Keyboard, UpAndDownWalkTheUsedRowsOnly)
     }
 }
 
+// Enter puts a typed number into the row under the focus mark, as Space
+// does; with an operator pending it still gives the result. Ctrl+C copies
+// the row under the focus mark.
+TEST(Keyboard, EnterConvertsIntoTheFocusedRowAndCtrlCCopiesIt)
+{
+    WindowHarness h;
+    const PageAreaView& p = h.Page();
+    h.Key(Qt::Key_F7);
+    h.Key(Qt::Key_Down); // kelvin
+    h.Type("300");
+    h.Key(Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_EQ(h.RowValue(3), QStringLiteral("300.00"));
+    EXPECT_EQ(h.RowValue(1), QStringLiteral("26.85"));
+    EXPECT_EQ(h.TextColour(p.LabValue[3]), kSelected);
+
+    h.Key(Qt::Key_Right); // rankine
+    h.Key(Qt::Key_C, QStringLiteral("c"), Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("540.00"));
+
+    // The keypad's Enter too; an entry that was not typed stays out of the rows.
+    h.Type("1");
+    h.Key(Qt::Key_Enter, QStringLiteral("\r"), Qt::KeypadModifier);
+    EXPECT_EQ(h.RowValue(4), QStringLiteral("1.00"));
+    h.Key(Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_EQ(h.RowValue(4), QStringLiteral("1.00"));
+
+    // With an operator pending Enter calculates; the result goes into no row.
+    h.Type("5+3");
+    h.Key(Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_EQ(h.Display(), QStringLiteral("8."));
+    EXPECT_NE(h.RowValue(4), QStringLiteral("8.00"));
+
+    // Away from the rows Ctrl+C copies as before: the entry.
+    ASSERT_TRUE(TabTo(h, p.LabCalc));
+    h.Key(Qt::Key_C, QStringLiteral("c"), Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("8."));
+
+    // On the Snowtam page Enter still decodes the typed group.
+    h.Key(Qt::Key_F11);
+    h.Type("88290533");
+    h.Key(Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_FALSE(h.RowValue(1).isEmpty());
+}
+
 TEST(Keyboard, TabFollowsThePageInReadingOrder)
 {
     WindowHarness h;
     const PageAreaView& p = h.Page();
     h.Key(Qt::Key_F1);
-    h.Key(Qt::Key_Down);
     h.Key(Qt::Key_Down); // row 3: the rows' stop
     const std::vector<QWidget*> order = {p.LabelMenu, p.LabCalc, p.LabC, p.LabOP[1], p.LabOP[2], p.LabOP[3],
                                          p.LabOP[5], p.LabMEM[1], p.LabMEM[2], p.LabMEM[0], p.LabDEC,

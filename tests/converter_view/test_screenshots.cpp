@@ -3,6 +3,8 @@
 #include "window_harness.h"
 
 #include "catalogue.h"
+#include "control_texts.h"
+#include "fitting_font.h"
 
 #include <QFontMetrics>
 #include <QImage>
@@ -42,6 +44,15 @@ void FillSpeedPage(WindowHarness& h)
 {
     h.Key(Qt::Key_F4);
     h.Type("250");
+    h.Click(h.Page().LabValue[1]);
+}
+
+// The largest product the calculator takes, on Weight: every row's caption
+// is longer than its label.
+void FillWeightPageWithBigValues(WindowHarness& h)
+{
+    h.Key(Qt::Key_F1);
+    h.Type("999999999999999*999999999=");
     h.Click(h.Page().LabValue[1]);
 }
 
@@ -117,6 +128,7 @@ TEST(Screenshots, MenuAndFilledPagesAreSavedForReview)
     struct Shot { const char* name; std::function<void(WindowHarness&)> fill; int page; };
     const Shot shots[] = {
         {"menu", [](WindowHarness&) {}, 0},
+        {"page01_weight_big", FillWeightPageWithBigValues, 1},
         {"page04_speed", FillSpeedPage, 4},
         {"page14_snowtam", FillSnowtamPage, 14},
         {"page16_wind", FillWindPage, 16},
@@ -153,6 +165,52 @@ TEST(Screenshots, MenuAndFilledPagesAreSavedForReview)
             EXPECT_FALSE(h.RowValue(2).isEmpty());
         }
     }
+}
+
+// A caption longer than its label is drawn smaller, not below the readable
+// minimum, and its tool tip gives it whole; its text stays the model's. A
+// caption that fits is drawn as laid out again.
+TEST(Layout, LongValueCaptionIsDrawnSmallerWithItsToolTip)
+{
+    WindowHarness h;
+    FillWeightPageWithBigValues(h);
+    const PageAreaView& p = h.Page();
+    const int laidOut = ArialFont(h.menu->State().rows[1].fontPt, true).pixelSize();
+    int fitting = 0;
+    for (int row = 1; row <= kRowCount; ++row) {
+        SCOPED_TRACE(row);
+        const ClickLabel* value = p.LabValue[static_cast<size_t>(row)];
+        const std::string& caption = h.menu->State().rows[static_cast<size_t>(row)].value;
+        EXPECT_EQ(value->text().toStdString(), caption);
+        EXPECT_EQ(value->toolTip().toStdString(), caption);
+        EXPECT_LT(value->font().pixelSize(), laidOut);
+        EXPECT_GE(value->font().pixelSize(), kMinimumCaptionPixels);
+        const int width = QFontMetrics(value->font()).horizontalAdvance(value->text());
+        if (width <= value->contentsRect().width()) {
+            ++fitting;
+            // Drawn at the largest size that fits.
+            QFont larger = value->font();
+            larger.setPixelSize(larger.pixelSize() + 1);
+            EXPECT_GT(QFontMetrics(larger).horizontalAdvance(value->text()), value->contentsRect().width());
+            EXPECT_EQ(value->DrawnText(), value->text());
+        } else {
+            // Too long even so: its leading digits are drawn, cut with an
+            // ellipsis.
+            EXPECT_EQ(value->font().pixelSize(), kMinimumCaptionPixels);
+            const QString drawn = value->DrawnText();
+            ASSERT_TRUE(drawn.endsWith(QChar(0x2026))) << drawn.toStdString();
+            EXPECT_TRUE(value->text().startsWith(drawn.chopped(1))) << drawn.toStdString();
+            EXPECT_LE(QFontMetrics(value->font()).horizontalAdvance(drawn), value->contentsRect().width());
+        }
+    }
+    EXPECT_GT(fitting, 0);
+
+    h.Type("5");
+    h.Click(p.LabValue[1]);
+    EXPECT_EQ(h.RowValue(1), QStringLiteral("5.00"));
+    EXPECT_EQ(p.LabValue[1]->font().pixelSize(), ArialFont(h.menu->State().rows[1].fontPt, true).pixelSize());
+    EXPECT_EQ(p.LabValue[1]->DrawnText(), QStringLiteral("5.00"));
+    EXPECT_EQ(p.LabValue[1]->toolTip(), RowToolTip());
 }
 
 bool Fits(const QLabel* label)

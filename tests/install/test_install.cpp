@@ -12,6 +12,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <sstream>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -97,7 +98,7 @@ TEST_F(InstalledSuite, HoldsEveryFileInItsPlace)
     for (const std::string& line : std::vector<std::string>
          {"[Desktop Entry]\n", "\nType=Application\n", "\nName=vexAEROMATE\n", "\nGenericName=Flight Calculator\n",
           "\nExec=vexAEROMATE\n", "\nIcon=" + kId + "\n", "\nTerminal=false\n",
-          "\nCategories=Utility;Calculator;Education;\n", "\nComment=", "\nKeywords="}) {
+          "\nCategories=Utility;Calculator;\n", "\nComment=", "\nKeywords="}) {
         EXPECT_NE(desktop.find(line), std::string::npos) << line;
     }
 
@@ -120,6 +121,8 @@ TEST_F(InstalledSuite, DesktopEntryPassesItsValidator)
     // Hints are advice; errors and warnings are not.
     EXPECT_EQ((r.out + r.err).find("error:"), std::string::npos) << r.out << r.err;
     EXPECT_EQ((r.out + r.err).find("warning:"), std::string::npos) << r.out << r.err;
+    // One main category, so the program shows once in a menu.
+    EXPECT_EQ((r.out + r.err).find("more than one main category"), std::string::npos) << r.out << r.err;
 }
 
 TEST_F(InstalledSuite, MetainfoPassesAppStreamValidation)
@@ -133,6 +136,46 @@ TEST_F(InstalledSuite, MetainfoPassesAppStreamValidation)
     const ProgramResult tree =
         RunProgram({VEX_APPSTREAMCLI, {"validate-tree", "--no-net", prefix_->path().string()}, {}, "", ""});
     EXPECT_EQ(tree.status, 0) << tree.out << tree.err;
+    // Pedantic too: nothing left to advise (a lower-case id, for one).
+    const ProgramResult pedantic = RunProgram(
+        {VEX_APPSTREAMCLI, {"validate", "--pedantic", "--no-net", Installed(kMetainfoFile)}, {}, "", ""});
+    EXPECT_EQ(pedantic.status, 0) << pedantic.out << pedantic.err;
+    EXPECT_EQ(pedantic.out.find("P: "), std::string::npos) << pedantic.out;
+}
+
+// The Debian package as cpack makes it from this build: lintian reports no
+// error and no warning on it; it holds the copyright file, the changelog and
+// a manual page for each program.
+TEST(DebianPackage, LintianFindsNoErrorAndNoWarning)
+{
+    if (std::string(VEX_LINTIAN).empty())
+        GTEST_SKIP() << "lintian is not installed (scripts/setup installs it)";
+    TempFolder out;
+    const ProgramResult packed = RunProgram(
+        {VEX_CPACK_COMMAND, {"-G", "DEB", "--config", std::string(VEX_BUILD_DIR) + "/CPackConfig.cmake", "-B",
+                             out.path().string()}, {}, "", VEX_BUILD_DIR},
+        std::chrono::seconds(600));
+    ASSERT_EQ(packed.status, 0) << packed.out << packed.err;
+    std::string deb;
+    for (const auto& entry : fs::directory_iterator(out.path()))
+        if (entry.path().extension() == ".deb")
+            deb = entry.path().string();
+    ASSERT_FALSE(deb.empty()) << packed.out;
+
+    const ProgramResult listed = RunProgram({"/usr/bin/dpkg-deb", {"--contents", deb}, {}, "", ""});
+    for (const char* file : {"./usr/share/doc/vex-pilot-suite/copyright", "./usr/share/doc/vex-pilot-suite/changelog.gz",
+                             "./usr/share/man/man1/vexAEROMATE.1.gz", "./usr/share/man/man1/vexFLIGHTBOOK.1.gz"})
+        EXPECT_NE(listed.out.find(file), std::string::npos) << file << "\n" << listed.out;
+
+    const ProgramResult lint = RunProgram({VEX_LINTIAN, {"--fail-on", "none", deb}, {}, "", ""},
+                                          std::chrono::seconds(600));
+    ASSERT_TRUE(lint.ended);
+    std::string reported;
+    std::istringstream lines(lint.out);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("E: ", 0) == 0 || line.rfind("W: ", 0) == 0)
+            reported += line + "\n";
+    EXPECT_EQ(reported, "") << lint.out << lint.err;
 }
 
 TEST_F(InstalledSuite, ConverterKeepsDownloadedRatesInTheUsersConfigFolder)

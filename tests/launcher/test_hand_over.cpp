@@ -55,7 +55,10 @@ TEST(HandOver, ProgramThatCannotStartIsReported)
     vex::test::RecordingUi ui;
     const LauncherState state = State("/nonexistent/suite", {"x"}, false);
     EXPECT_FALSE(HandOver(state, ui, "/nonexistent/bin"));
-    EXPECT_EQ(ui.lines, (std::vector<std::string>{"message critical | vexFLIGHTBOOK | No such file or directory"}));
+    EXPECT_EQ(ui.lines, (std::vector<std::string>{
+                            "message critical | vexFLIGHTBOOK | No such file or directory\r\r"
+                            "/nonexistent/suite/vexapp1.exe\r\rInstall the logbook program in /nonexistent/suite, "
+                            "or start vexFLIGHTBOOK with the suite folder as its argument."}));
 }
 
 } // namespace

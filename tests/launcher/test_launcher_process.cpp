@@ -138,10 +138,14 @@ TEST_F(LauncherRun, MissingApplicationIsReportedAndTheLauncherEnds)
         std::string folder;
         std::string output;
     } cases[] = {
-        {noApplication, "message critical | vexFLIGHTBOOK | No such file or directory\n"},
+        {noApplication, "message critical | vexFLIGHTBOOK | No such file or directory\\r\\r" + noApplication +
+                            "/vexapp1.exe\\r\\rInstall the logbook program in " + noApplication +
+                            ", or start vexFLIGHTBOOK with the suite folder as its argument.\n"},
         {nowhere, "message critical | vexFLIGHTBOOK | [vexSoft] - Update= ?\\r\\rCannot find parameter in " + nowhere +
                       "/tech/vexsoft.ini !\n"
-                      "message critical | vexFLIGHTBOOK | No such file or directory\n"},
+                      "message critical | vexFLIGHTBOOK | No such file or directory\\r\\r" + nowhere +
+                      "/vexapp1.exe\\r\\rInstall the logbook program in " + nowhere +
+                      ", or start vexFLIGHTBOOK with the suite folder as its argument.\n"},
     };
     for (const auto& c : cases) {
         LauncherProcess launcher({c.folder}, Env());
@@ -186,7 +190,9 @@ TEST_F(LauncherRun, ComponentForTheSystemHandsOverToTheElevatedInstaller)
                   "message exclamation | vexFLIGHTBOOK Software Update | vexFLIGHTBOOK software update requires "
                   "additional Administrator rights.  You will be prompted by Windows to accept this UAC "
                   "elevation.\\r\\n\\r\\nClick 'OK' to continue and press 'Accept' when prompted by Windows...\n" +
-                      std::string(withInstaller ? "" : "message critical | vexFLIGHTBOOK | No such file or directory\n"));
+                      std::string(withInstaller ? ""
+                                                : "message critical | vexFLIGHTBOOK | No such file or directory\\r\\r" +
+                                                      bin + "/VEX Flightbook update installer.exe\n"));
         EXPECT_EQ(launcher.status(), withInstaller ? 0 : 1);
     }
     EXPECT_EQ(Starts(bin), "run [" + root / "Suite" + "] [-x]\n");

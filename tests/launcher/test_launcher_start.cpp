@@ -41,6 +41,10 @@ TEST(LauncherStart, HelpAndVersionAsTheOnlyArgument)
     EXPECT_EQ(help.out.rfind("Usage: vexFLIGHTBOOK [SUITE FOLDER]\n", 0), 0u) << help.out;
     EXPECT_NE(help.out.find("VEX_UNATTENDED=1"), std::string::npos);
     EXPECT_EQ(help.err, "");
+    // -h is the short form, word for word the same.
+    const ProgramResult shortHelp = RunProgram({kLauncher, {"-h"}, QuietEnv(root), "", ""});
+    EXPECT_EQ(shortHelp.status, 0);
+    EXPECT_EQ(shortHelp.out, help.out);
 
     const ProgramResult version = RunProgram({kLauncher, {"--version"}, QuietEnv(root), "", ""});
     EXPECT_EQ(version.status, 0);

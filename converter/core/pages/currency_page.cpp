@@ -1,6 +1,7 @@
 #include "currency_page.h"
 
 #include "currency_code.h"
+#include "day_number.h"
 #include "download_steps.h"
 #include "factor_pages.h"
 #include "currency_rows.h"
@@ -45,10 +46,17 @@ std::array<std::string, kRowCount + 1> CurrencyUnits()
 void MemoryButton(FrameContext& c, int Index)
 {
     switch (Index) {
-    case 0: // "Rates"
+    case 0: { // "Rates"
         Clear(c.frame);
-        DownloadRates(c);
+        const long today = TodayDayNumber();
+        DownloadRates(c, today);
+        // Fresh rates reach the page at once. After a failed download the
+        // stored rates are still due, and loading them would offer the
+        // download again: the page stays as it was.
+        if (!RatesDue(c.s, today))
+            LoadUnits(c);
         break;
+    }
     case 1: // "Set"
         Clear(c.frame);
         SetOwnCurrency(c);

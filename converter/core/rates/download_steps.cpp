@@ -20,10 +20,14 @@ std::vector<std::string> DownloadCodes(PageContext& c)
 
 namespace {
 
-void ReportMissingRate(PageContext& c, const std::string& code)
+void ReportMissingRates(PageContext& c, const std::vector<std::string>& codes)
 {
-    if (code != "XXX")
-        c.dialogs.Message(MsgIcon::Critical, "vexAEROMATE", "Cannot find currency rate for " + code);
+    std::string listed;
+    for (const std::string& code : codes)
+        if (code != "XXX")
+            listed += (listed.empty() ? "" : ", ") + code;
+    if (!listed.empty())
+        c.dialogs.Message(MsgIcon::Critical, "vexAEROMATE", "Cannot find currency rate for " + listed);
 }
 
 void ReportFailure(PageContext& c, const FetchedRates& got)
@@ -49,15 +53,18 @@ void StoreFetchedRates(PageContext& c, const FetchedRates& got, long today)
         return;
     }
     std::vector<platform::ProfileEntry> entries;
+    std::vector<std::string> missing;
     for (const FetchedRates::Rate& rate : got.rates) {
         // A text that is no rate is treated like a currency the source
         // could not convert, and is not stored.
         const bool usable = IsRateText(rate.text);
         if (rate.serviceFailed || !usable)
-            ReportMissingRate(c, rate.code);
+            missing.push_back(rate.code);
         if (usable)
             entries.push_back({rate.code, rate.text});
     }
+    // Every currency without a rate in one message.
+    ReportMissingRates(c, missing);
     const bool complete = got.outcome == FetchedRates::Outcome::Complete;
     if (complete) {
         entries.insert(entries.end(), got.extra.begin(), got.extra.end());

@@ -3,6 +3,7 @@
 #include "connection_state.h"
 #include "day_number.h"
 #include "download_steps.h"
+#include "settings_file.h"
 
 namespace vex {
 
@@ -13,8 +14,16 @@ bool CheckConnection(PageContext& c)
                                                              : IsLoopbackHost(settings.host);
     if (loopback || platform::NetworkInterfaceUp())
         return true;
-    c.dialogs.Message(MsgIcon::Information, "vexAEROMATE", "Internet connection is required to update the currency rates...");
+    c.dialogs.Message(MsgIcon::Information, "vexAEROMATE", OfflineMessage(c.s, settings));
     return false;
+}
+
+std::string OfflineMessage(const ConverterState& s, const DownloadSettings& settings)
+{
+    const char* key = settings.source == RateSource::Ecb ? "EcbAddress" : "Host";
+    return std::string("Internet connection is required to update the currency rates...\r\r"
+                       "The rates are downloaded from the address in \"") +
+           key + "\" of section [Download] in " + SettingsFile(s) + ".";
 }
 
 void DownloadRates(PageContext& c, long today)

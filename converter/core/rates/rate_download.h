@@ -13,6 +13,10 @@ namespace vex {
 // loopback is up, or the address of the source in use (the feed's address,
 // or the converter host) names this machine. Otherwise tells the person so.
 bool CheckConnection(PageContext& c);
+// What CheckConnection tells the person: that a connection is needed, and
+// where the address of the rates is set (the key in section "Download" of
+// the settings file, by its path).
+std::string OfflineMessage(const ConverterState& s, const DownloadSettings& settings);
 
 // The "Rates" button: after the connection check and the person's Yes,
 // fetches the rates from the source that the settings name and stores them

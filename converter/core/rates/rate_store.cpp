@@ -35,8 +35,7 @@ std::array<float, 9> LoadRates(PageContext& c, long today)
     // typed by the person are checked by SetOwnCurrency before they are stored.
     OwnCurrencyCode = CharacterCount(code) == 3 ? code : "XXX";
 
-    const double stored = CGetal(ReadSetting(s, "Rates", "Date"), s.regional);
-    if (static_cast<double>(today) - stored > 7)
+    if (RatesDue(s, today))
         DownloadRates(c, today);
 
     std::array<float, 9> rates{};
@@ -52,6 +51,12 @@ std::array<float, 9> LoadRates(PageContext& c, long today)
             rates[i] = 1;
     }
     return rates;
+}
+
+bool RatesDue(const ConverterState& s, long today)
+{
+    const double stored = CGetal(ReadSetting(s, "Rates", "Date"), s.regional);
+    return static_cast<double>(today) - stored > 7;
 }
 
 std::array<float, 9> LoadRates(PageContext& c)

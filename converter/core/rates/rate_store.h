@@ -19,4 +19,8 @@ std::array<float, 9> LoadRates(PageContext& c, long today);
 // The same with today's day number by the local calendar.
 std::array<float, 9> LoadRates(PageContext& c);
 
+// True when the stored "Date" lies more than 7 days before `today` (or no
+// download is stored): loading the rates would offer a download first.
+bool RatesDue(const ConverterState& s, long today);
+
 } // namespace vex

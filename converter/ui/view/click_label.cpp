@@ -4,6 +4,8 @@
 
 #include <QContextMenuEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
 
 namespace vex {
 
@@ -22,6 +24,26 @@ void ClickLabel::Click()
 {
     if (handler_)
         handler_();
+}
+
+QString ClickLabel::DrawnText() const
+{
+    return fontMetrics().elidedText(text(), Qt::ElideRight, contentsRect().width());
+}
+
+void ClickLabel::paintEvent(QPaintEvent* event)
+{
+    const QString drawn = DrawnText();
+    if (drawn == text()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    // Cut with a mark, never silently: a number cut short must not pass
+    // for a smaller one.
+    QPainter painter(this);
+    const int align = static_cast<int>(QStyle::visualAlignment(layoutDirection(), alignment()).toInt());
+    style()->drawItemText(&painter, contentsRect(), align,
+                          palette(), isEnabled(), drawn, foregroundRole());
 }
 
 void ClickLabel::mousePressEvent(QMouseEvent* event)

@@ -21,7 +21,12 @@ public:
     // press action.
     void Click();
 
+    // The text as drawn: the whole text when it fits the label's width,
+    // else its beginning and an ellipsis. The label's text stays whole.
+    QString DrawnText() const;
+
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;

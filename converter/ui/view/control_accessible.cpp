@@ -5,33 +5,86 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QMenu>
+
+#include <vector>
 
 namespace vex {
 
 namespace {
 
 const char* const kShowsValue = "vexShowsValue";
+const char* const kNamesValue = "vexNamesValue";
+const char* const kOutOfTree = "vexOutOfTree";
+const char* const kWindow = "vexAccessibleWindow";
 
-bool ShowsValue(const QObject* object)
+bool Flag(const QObject* object, const char* name)
 {
-    return object->property(kShowsValue).toBool();
+    return object->property(name).toBool();
 }
 
-class ControlAccessible : public QAccessibleWidget {
+// A read-only text: no caret, no selection, no attributes.
+class ReadOnlyText : public QAccessibleTextInterface {
+public:
+    virtual QString Whole() const = 0;
+
+    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int startOffset, int endOffset) const override
+    {
+        const QString whole = Whole();
+        if (endOffset < 0 || endOffset > whole.size())
+            endOffset = static_cast<int>(whole.size());
+        if (startOffset < 0 || startOffset > endOffset)
+            return {};
+        return whole.mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return static_cast<int>(Whole().size()); }
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return {};
+    }
+};
+
+class ControlAccessible : public QAccessibleWidget, public ReadOnlyText {
 public:
     ControlAccessible(QLabel* label, QAccessible::Role role) : QAccessibleWidget(label, role) {}
 
+    const QLabel* Label() const { return static_cast<const QLabel*>(widget()); }
+
+    QString Whole() const override { return SpokenText(Label()); }
+
     QString text(QAccessible::Text t) const override
     {
-        const auto* label = static_cast<const QLabel*>(widget());
+        const QLabel* label = Label();
         switch (t) {
         case QAccessible::Name:
+            if (Flag(label, kNamesValue))
+                return SpokenText(label);
             return label->accessibleName().isEmpty() ? label->text().trimmed() : label->accessibleName();
         case QAccessible::Value:
-            return ShowsValue(label) ? label->text() : QString();
+            return Flag(label, kShowsValue) ? label->text() : QString();
         default:
             return QAccessibleWidget::text(t);
         }
+    }
+    using ReadOnlyText::text;
+
+    void* interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::TextInterface && Flag(Label(), kShowsValue))
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
     }
 
     QStringList actionNames() const override
@@ -66,14 +119,62 @@ public:
     }
 };
 
+// The window and its panels: their children are the controls shown, less
+// those kept out of the tree, so hidden pages, unused rows, drawings and
+// captions that a control's name already says make no nodes.
+class ContainerAccessible : public QAccessibleWidget {
+public:
+    ContainerAccessible(QWidget* widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
+
+    int childCount() const override { return static_cast<int>(Present().size()); }
+
+    QAccessibleInterface* child(int index) const override
+    {
+        const std::vector<QWidget*> present = Present();
+        if (index < 0 || index >= static_cast<int>(present.size()))
+            return nullptr;
+        return QAccessible::queryAccessibleInterface(present[static_cast<size_t>(index)]);
+    }
+
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        if (!child)
+            return -1;
+        const std::vector<QWidget*> present = Present();
+        for (size_t i = 0; i < present.size(); ++i)
+            if (present[i] == child->object())
+                return static_cast<int>(i);
+        return -1;
+    }
+
+private:
+    std::vector<QWidget*> Present() const
+    {
+        std::vector<QWidget*> present;
+        for (QObject* object : widget()->children()) {
+            auto* child = qobject_cast<QWidget*>(object);
+            if (child && !child->isWindow() && !child->isHidden() && !Flag(child, kOutOfTree) &&
+                !qobject_cast<QMenu*>(child))
+                present.push_back(child);
+        }
+        return present;
+    }
+};
+
 QAccessibleInterface* ControlAccessibleFactory(const QString& className, QObject* object)
 {
     if (auto* mark = qobject_cast<FocusMark*>(object))
         return new DrawingAccessible(mark);
     if (auto* button = qobject_cast<ClickLabel*>(object))
         return new ControlAccessible(button, QAccessible::Button);
-    if (className == QLatin1String("QLabel") && ShowsValue(object))
+    if (className == QLatin1String("QLabel") && Flag(object, kShowsValue))
         return new ControlAccessible(static_cast<QLabel*>(object), QAccessible::StaticText);
+    // The window and the plain panels inside it.
+    if (className == QLatin1String("QWidget") && object->isWidgetType()) {
+        auto* widget = static_cast<QWidget*>(object);
+        if (Flag(widget->window(), kWindow))
+            return new ContainerAccessible(widget, widget->isWindow() ? QAccessible::Window : QAccessible::Client);
+    }
     return nullptr;
 }
 
@@ -92,6 +193,37 @@ void ShowTextAsValue(QLabel* label)
 {
     InstallControlAccessibility();
     label->setProperty(kShowsValue, true);
+}
+
+void NameWithValue(QLabel* label)
+{
+    ShowTextAsValue(label);
+    label->setProperty(kNamesValue, true);
+}
+
+void KeepOutOfAccessibleTree(QWidget* widget)
+{
+    widget->setProperty(kOutOfTree, true);
+}
+
+void MarkAsAccessibleWindow(QWidget* window)
+{
+    InstallControlAccessibility();
+    window->setProperty(kWindow, true);
+}
+
+QString SpokenText(const QLabel* label)
+{
+    if (!Flag(label, kNamesValue))
+        return label->text();
+    if (label->text().isEmpty())
+        return label->accessibleName();
+    return label->accessibleName() + QStringLiteral(": ") + label->text();
+}
+
+bool NamesItsValue(const QLabel* label)
+{
+    return Flag(label, kNamesValue);
 }
 
 } // namespace vex

@@ -1,5 +1,8 @@
 #pragma once
+#include <QString>
+
 class QLabel;
+class QWidget;
 
 namespace vex {
 
@@ -7,10 +10,31 @@ namespace vex {
 // labels are push buttons with a name in words (their accessibleName), a
 // description (accessibleDescription, else the tool tip) and a press action;
 // a label marked as showing a value (the rows, the digits button, the
-// display) gives its text as the accessible value.
+// display) gives its text as the accessible value and as a read-only text.
+// The window is a window; its panels list only the controls a person can
+// reach: what is hidden or kept out of the tree is not among them.
 void InstallControlAccessibility();
 
-// The label's text is its accessible value, and its name is set apart.
+// The label's text is its accessible value and text, and its name is set
+// apart.
 void ShowTextAsValue(QLabel* label);
+
+// A row: its accessible name and text are "unit: value" (the unit caption
+// is its accessibleName; the value its text), so a screen reader reads the
+// number with the unit.
+void NameWithValue(QLabel* label);
+
+// A drawing or a caption that another control's name already says: no
+// node of its own.
+void KeepOutOfAccessibleTree(QWidget* widget);
+
+// The top-level window whose panels are filtered so.
+void MarkAsAccessibleWindow(QWidget* window);
+
+// The text a screen reader gets from a label marked by ShowTextAsValue.
+QString SpokenText(const QLabel* label);
+
+// Whether the label's accessible name says its value (NameWithValue).
+bool NamesItsValue(const QLabel* label);
 
 } // namespace vex

@@ -10,10 +10,13 @@ namespace {
 
 void Describe(QWidget* control, const QString& name, const QString& toolTip, const QString& description = {})
 {
+    // Each change is told to screen readers: only what differs is set.
     if (control->accessibleName() != name)
         control->setAccessibleName(name);
-    control->setToolTip(toolTip);
-    control->setAccessibleDescription(description);
+    if (control->toolTip() != toolTip)
+        control->setToolTip(toolTip);
+    if (control->accessibleDescription() != description)
+        control->setAccessibleDescription(description);
 }
 
 } // namespace

@@ -17,6 +17,7 @@ const QColor kRingMiddle(255, 190, 0);
 FocusMark::FocusMark(QWidget* parent) : QWidget(parent)
 {
     InstallControlAccessibility();
+    KeepOutOfAccessibleTree(this);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
     hide();

@@ -92,15 +92,38 @@ void KeyboardFocus::MoveOnMenu(int step)
         ToMenuButton(next);
 }
 
-void KeyboardFocus::MoveOverRows(int step)
+void KeyboardFocus::ToRow(int row)
+{
+    if (row < 1 || row > kRowCount)
+        return;
+    page_.LabValue[static_cast<size_t>(row)]->setFocus(Qt::OtherFocusReason);
+    row_ = row;
+}
+
+void KeyboardFocus::MoveInColumn(int step)
+{
+    if (const int row = FocusedRow())
+        ToRow(model_.NextUsedRow(row, 2 * step));
+}
+
+void KeyboardFocus::MoveAcross(int step)
 {
     const int row = FocusedRow();
-    if (row == 0)
+    const bool left = row % 2 == 1;
+    // Right from the left column or Left from the right one; no way round.
+    if (row == 0 || left != (step > 0))
         return;
-    const int next = model_.NextUsedRow(row, step);
-    if (next != 0) {
-        page_.LabValue[static_cast<size_t>(next)]->setFocus(Qt::OtherFocusReason);
-        row_ = next;
+    const int partner = left ? row + 1 : row - 1;
+    auto used = [this](int n) {
+        return n >= 1 && n <= kRowCount && !model_.State().rows[static_cast<size_t>(n)].unit.empty();
+    };
+    for (int lines = 0; lines < kRowCount / 2; ++lines) {
+        for (const int n : {partner - 2 * lines, partner + 2 * lines}) {
+            if (used(n)) {
+                ToRow(n);
+                return;
+            }
+        }
     }
 }
 
@@ -112,11 +135,7 @@ void KeyboardFocus::ToMenuButton(int page)
 
 void KeyboardFocus::ToFirstRow()
 {
-    const int row = model_.NextUsedRow(0, 1);
-    if (row == 0)
-        return;
-    page_.LabValue[static_cast<size_t>(row)]->setFocus(Qt::OtherFocusReason);
-    row_ = row;
+    ToRow(model_.NextUsedRow(0, 1));
 }
 
 int KeyboardFocus::FocusedPageButton() const

@@ -30,8 +30,12 @@ public:
     // (1 or -1 for Right and Left, 3 or -3 for Down and Up); no move onto an
     // empty place or past the first or the last button.
     void MoveOnMenu(int step);
-    // Up (-1) and Down (+1) on a page: the previous or next used row.
-    void MoveOverRows(int step);
+    // The rows stand in two columns (1 | 2, 3 | 4, ...). Up (-1) and Down
+    // (+1): the nearest used row above or below in the same column.
+    void MoveInColumn(int step);
+    // Left (-1) and Right (+1): the used row of the other column on the same
+    // line, else the nearest used one there (the upper one of two as near).
+    void MoveAcross(int step);
 
     void ToMenuButton(int page);
     // The first used row of the page shown: where the focus starts on a page.
@@ -51,6 +55,8 @@ public:
     void PlaceMark(FocusMark& mark) const;
 
 private:
+    // Gives row 1 to 8 the focus; another number does nothing.
+    void ToRow(int row);
     std::vector<QWidget*> Stops() const;
     QWidget* Focused() const;
     bool Reachable(const QWidget* control) const;

@@ -2,6 +2,7 @@
 
 #include "control_accessible.h"
 #include "control_texts.h"
+#include "fitting_font.h"
 #include "key_codes.h"
 #include "qt_dialogs.h"
 #include "view_fonts.h"
@@ -40,6 +41,23 @@ void SetFontSize(QLabel* label, double points, bool bold)
         label->setFont(font);
 }
 
+// A value caption that does not fit its label is drawn smaller until it
+// fits; one that does not fit even at the smallest size is cut with an
+// ellipsis (ClickLabel). Either way the tool tip gives the whole caption.
+// The caption itself stays as the model has it.
+void DrawValueCaption(QLabel* value, double points)
+{
+    const QFont font = ArialFont(points, true);
+    const QString text = value->text();
+    const QFont drawn = FittingFont(font, text, value->contentsRect().width());
+    if (value->font().pixelSize() != drawn.pixelSize())
+        value->setFont(drawn);
+    const bool shrunk = drawn.pixelSize() < font.pixelSize();
+    const QString tip = shrunk ? text : RowToolTip();
+    if (value->toolTip() != tip)
+        value->setToolTip(tip);
+}
+
 // A physical key: its scan code where the platform gives one, else its key.
 int KeyIdentity(const QKeyEvent& event)
 {
@@ -65,6 +83,7 @@ MenuWindow::MenuWindow(Menu& menu, QWidget* parent)
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(PageMenuView::MenuSize());
     setFocusPolicy(Qt::StrongFocus);
+    MarkAsAccessibleWindow(this);
 
     DescribeControls(*pageMenu_, page_);
     ConnectClicks();
@@ -159,9 +178,16 @@ void MenuWindow::SetValueText(QLabel* label, const QString& text)
 {
     if (label->text() == text)
         return;
+    // Screen readers hear the new text; a row's name, which says its value,
+    // changes with it.
+    const QString before = SpokenText(label);
     label->setText(text);
-    QAccessibleValueChangeEvent event(label, text);
-    announcer_(&event);
+    QAccessibleTextUpdateEvent update(label, 0, before, SpokenText(label));
+    announcer_(&update);
+    if (NamesItsValue(label)) {
+        QAccessibleEvent named(label, QAccessible::NameChanged);
+        announcer_(&named);
+    }
 }
 
 void MenuWindow::Refresh()
@@ -218,13 +244,16 @@ void MenuWindow::RefreshPageArea()
         const QColor colour = row.colour == RowColour::Selected ? kLightBlue : kDarkBlue;
         ClickLabel* value = page_.LabValue[static_cast<size_t>(n)];
         QLabel* unit = page_.LabUnit[static_cast<size_t>(n)];
-        // A row the page does not use takes neither clicks nor the focus.
-        const QString name = row.unit.empty() ? QStringLiteral("Not used") : Text(row.unit);
+        // A row the page does not use takes neither clicks nor the focus,
+        // and is no node for a screen reader.
+        const bool used = !row.unit.empty();
+        const QString name = used ? Text(row.unit) : QStringLiteral("Not used");
         if (value->accessibleName() != name)
             value->setAccessibleName(name);
-        value->setEnabled(!row.unit.empty());
+        value->setEnabled(used);
+        value->setVisible(used);
         SetValueText(value, Text(row.value));
-        SetFontSize(value, row.fontPt, true);
+        DrawValueCaption(value, row.fontPt);
         SetTextColour(value, colour);
         unit->setText(Text(row.unit));
         SetTextColour(unit, colour);
@@ -298,7 +327,8 @@ bool MenuWindow::ClipboardKey(const QKeyEvent& event)
     const Qt::KeyboardModifiers modifiers = CommandModifiers(event);
     const int key = event.key();
     if (modifiers == Qt::ControlModifier && (key == Qt::Key_C || key == Qt::Key_Insert)) {
-        QGuiApplication::clipboard()->setText(Text(menu_.CopyText()));
+        // The row under the focus mark rather than the selected row.
+        QGuiApplication::clipboard()->setText(Text(menu_.CopyText(focus_.FocusedRow())));
         return true;
     }
     if ((modifiers == Qt::ControlModifier && key == Qt::Key_V) ||
@@ -308,6 +338,13 @@ bool MenuWindow::ClipboardKey(const QKeyEvent& event)
         return true;
     }
     return false;
+}
+
+bool MenuWindow::EnterConverts() const
+{
+    const ConverterState& s = menu_.State();
+    return focus_.FocusedRow() != 0 && focus_.FocusedButton() != nullptr && s.entryKind == EntryKind::Number &&
+           s.EntryTyped && s.calc.PendingOperator == Operator::None;
 }
 
 bool MenuWindow::NavigationKey(const QKeyEvent& event)
@@ -340,14 +377,21 @@ bool MenuWindow::NavigationKey(const QKeyEvent& event)
         if (!repeat)
             Act([&] { menu_.LabelMenu_Click(); });
         return true;
-    case Qt::Key_Up:
-    case Qt::Key_Left:
-        focus_.MoveOverRows(-1);
-        return true;
-    case Qt::Key_Down:
-    case Qt::Key_Right:
-        focus_.MoveOverRows(1);
-        return true;
+    case Qt::Key_Up: focus_.MoveInColumn(-1); return true;
+    case Qt::Key_Down: focus_.MoveInColumn(1); return true;
+    case Qt::Key_Left: focus_.MoveAcross(-1); return true;
+    case Qt::Key_Right: focus_.MoveAcross(1); return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // A typed number with no calculation pending goes into the row
+        // under the focus mark, as Space puts it there; otherwise Enter
+        // finishes the calculation or decodes the text page.
+        if (EnterConverts()) {
+            if (!repeat)
+                focus_.FocusedButton()->Click();
+            return true;
+        }
+        return false;
     case Qt::Key_Space:
         // Space presses the button with the focus; on the display it is a
         // key like any other.

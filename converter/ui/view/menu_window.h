@@ -71,6 +71,7 @@ private:
     void RefreshPageArea();
     bool ClipboardKey(const QKeyEvent& event);
     bool NavigationKey(const QKeyEvent& event);
+    bool EnterConverts() const;
     void ShowRowMenu(int row, QPoint at);
     void SetValueText(QLabel* label, const QString& text);
     void UpdateFocus();

@@ -46,6 +46,7 @@ QFrame* SeparatorLine(QWidget* container, QRect at)
     palette.setColor(QPalette::Window, kLineColour);
     line->setPalette(palette);
     line->setAttribute(Qt::WA_TransparentForMouseEvents);
+    KeepOutOfAccessibleTree(line);
     return line;
 }
 
@@ -59,6 +60,7 @@ void PageAreaView::Build(QWidget* window)
     // Title strip.
     f[1] = Frame(vexFrameBG, TwipsRect(0, 0, 4440, 525), QColor(235, 235, 235), QColor(255, 255, 255), 0);
     ImgTitle = new SvgPicture(f[1]);
+    KeepOutOfAccessibleTree(ImgTitle);
     ImgTitle->setGeometry(Twips(120), Twips(15), 32, 32);
     LabTitle = MakeLabel<QLabel>(f[1], QRect(Twips(720), Twips(90), Twips(3140 - 720), 26),
                                  ArialFont(15.75, true), kDarkBlue, Qt::AlignLeft | Qt::AlignTop);
@@ -102,6 +104,9 @@ void PageAreaView::Build(QWidget* window)
     LabOP[5] = Button(f[8], QRect(0, 54, w, 18), QStringLiteral(" . "), 12.75);
     LabOP[4] = MakeLabel<ClickLabel>(f[8], QRect(0, 47, w, 18), ArialFont(12.75, true, true), kButtonWhite,
                                      Qt::AlignCenter, QStringLiteral(" . "));
+    // The two halves of the divide sign are one control for a screen reader:
+    // the lower half, which Tab reaches.
+    KeepOutOfAccessibleTree(LabOP[4]);
 
     // Rows panel: odd rows on the left, even rows on the right.
     f[0] = Frame(vexFrameBG, TwipsRect(120, 2280, 4095, 3360), QColor(235, 235, 235), QColor(157, 157, 157), 9);
@@ -115,10 +120,12 @@ void PageAreaView::Build(QWidget* window)
             MakeLabel<QLabel>(f[0], TwipsRect(left, unitTops[line], 1830, 240), ArialFont(9.75), kDarkBlue,
                               Qt::AlignRight | Qt::AlignTop);
         LabUnit[static_cast<size_t>(row)]->setAttribute(Qt::WA_TransparentForMouseEvents);
+        // The row's accessible name says its unit.
+        KeepOutOfAccessibleTree(LabUnit[static_cast<size_t>(row)]);
         LabValue[static_cast<size_t>(row)] =
             MakeLabel<ClickLabel>(f[0], TwipsRect(left, valueTops[line], 1830, 600), ArialFont(12, true), kDarkBlue,
                                   Qt::AlignRight | Qt::AlignTop);
-        ShowTextAsValue(LabValue[static_cast<size_t>(row)]);
+        NameWithValue(LabValue[static_cast<size_t>(row)]);
     }
     // One line between the columns, one between each two lines of rows.
     const int between = (Twips(60 + 1830) + Twips(2100)) / 2;

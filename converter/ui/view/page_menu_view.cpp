@@ -1,6 +1,7 @@
 #include "page_menu_view.h"
 
 #include "catalogue.h"
+#include "control_accessible.h"
 #include "twips.h"
 #include "view_fonts.h"
 
@@ -67,6 +68,8 @@ PageMenuView::PageMenuView(Artwork& artwork, QWidget* parent)
         fkey->setText(QStringLiteral("F%1").arg(key));
         // A click on the corner still belongs to the button beneath.
         fkey->setAttribute(Qt::WA_TransparentForMouseEvents);
+        // The button's description names its key.
+        KeepOutOfAccessibleTree(fkey);
         LabFkey[static_cast<size_t>(key)] = fkey;
     }
 }

@@ -1,0 +1,271 @@
+#!/usr/bin/python3
+"""The converter window as a screen reader meets it: started with Qt's
+accessibility bridge on a private session bus (dbus-run-session; the at-spi
+bus and registry are started from it, in a runtime folder of this run's
+own), on an X server of its own (Xvfb on a free display), and read with
+pyatspi. Runs side by side share nothing. On Temperature, 25 typed and Space
+give 77.00 in the Fahrenheit row; the display and the rows are read through
+at-spi, and their changes arrive as events.
+
+Usage: /usr/bin/python3 atspi_window.py VEXAEROMATE
+"""
+import ctypes
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+# Only what must end is bounded, and generously: a sanitizer build on a busy
+# machine starts slowly.
+BOUND_SECONDS = 120
+
+failures = []
+
+
+def check(condition, what):
+    if not condition:
+        failures.append(what)
+        print("FAILED: " + what, flush=True)
+
+
+def pump():
+    context = GLib.MainContext.default()
+    while context.pending():
+        context.iteration(False)
+
+
+def wait_for(predicate, what):
+    end = time.monotonic() + BOUND_SECONDS
+    while time.monotonic() < end:
+        pump()
+        value = predicate()
+        if value:
+            return value
+        time.sleep(0.1)
+    failures.append("timed out waiting for " + what)
+    print("FAILED: timed out waiting for " + what, flush=True)
+    return None
+
+
+def nodes(node):
+    """Every node under node, depth first."""
+    for child in node:
+        if child is None:
+            continue
+        yield child
+        yield from nodes(child)
+
+
+def text_of(node):
+    if "Text" not in node.get_interfaces():
+        return None
+    return node.queryText().getText(0, -1)
+
+
+def find(root, role, name):
+    for n in nodes(root):
+        if n.getRoleName() == role and n.name == name:
+            return n
+    return None
+
+
+def find_prefix(root, role, prefix):
+    for n in nodes(root):
+        if n.getRoleName() == role and n.name.startswith(prefix):
+            return n
+    return None
+
+
+class X11:
+    """Keyboard focus to the window and keys typed through the X server,
+    as a person's keyboard would (no window manager runs here)."""
+
+    def __init__(self):
+        self.x = ctypes.cdll.LoadLibrary("libX11.so.6")
+        self.xtst = ctypes.cdll.LoadLibrary("libXtst.so.6")
+        self.x.XOpenDisplay.restype = ctypes.c_void_p
+        self.x.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+        self.x.XDefaultRootWindow.restype = ctypes.c_ulong
+        self.x.XQueryTree.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(ctypes.c_ulong),
+                                      ctypes.POINTER(ctypes.c_ulong),
+                                      ctypes.POINTER(ctypes.POINTER(ctypes.c_ulong)),
+                                      ctypes.POINTER(ctypes.c_uint)]
+        self.x.XGetGeometry.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(ctypes.c_ulong)] + \
+            [ctypes.POINTER(ctypes.c_int)] * 2 + [ctypes.POINTER(ctypes.c_uint)] * 4
+        self.x.XSetInputFocus.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_ulong]
+        self.x.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+        self.x.XKeysymToKeycode.restype = ctypes.c_ubyte
+        self.x.XFlush.argtypes = [ctypes.c_void_p]
+        self.xtst.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+        self.display = self.x.XOpenDisplay(None)
+        if not self.display:
+            raise SystemExit("no X display")
+
+    def focus_window_of_size(self, width, height):
+        root = self.x.XDefaultRootWindow(self.display)
+        r, p, n = ctypes.c_ulong(), ctypes.c_ulong(), ctypes.c_uint()
+        kids = ctypes.POINTER(ctypes.c_ulong)()
+        self.x.XQueryTree(self.display, root, ctypes.byref(r), ctypes.byref(p), ctypes.byref(kids), ctypes.byref(n))
+        for i in range(n.value):
+            g_root = ctypes.c_ulong()
+            gx, gy = ctypes.c_int(), ctypes.c_int()
+            gw, gh, gb, gd = ctypes.c_uint(), ctypes.c_uint(), ctypes.c_uint(), ctypes.c_uint()
+            self.x.XGetGeometry(self.display, kids[i], ctypes.byref(g_root), ctypes.byref(gx), ctypes.byref(gy),
+                                ctypes.byref(gw), ctypes.byref(gh), ctypes.byref(gb), ctypes.byref(gd))
+            if gw.value == width and gh.value == height:
+                self.x.XSetInputFocus(self.display, kids[i], 1, 0)
+                self.x.XFlush(self.display)
+                return True
+        return False
+
+    def type(self, characters):
+        for ch in characters:
+            code = self.x.XKeysymToKeycode(self.display, ord(ch))
+            self.xtst.XTestFakeKeyEvent(self.display, code, 1, 0)
+            self.xtst.XTestFakeKeyEvent(self.display, code, 0, 0)
+            self.x.XFlush(self.display)
+            time.sleep(0.05)
+
+
+def start_x_server():
+    """Xvfb on a display number it picks itself, so that runs side by side
+    never share one."""
+    read_end, write_end = os.pipe()
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24",
+                               "-nolisten", "tcp"], pass_fds=(write_end,), stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    number = b""
+    while not number.endswith(b"\n"):
+        chunk = os.read(read_end, 16)
+        if not chunk:
+            raise SystemExit("Xvfb did not start")
+        number += chunk
+    os.close(read_end)
+    os.environ["DISPLAY"] = ":" + number.decode().strip()
+    return server
+
+
+def main():
+    if sys.argv[1] == "--inside-session":
+        test(sys.argv[2])
+        return
+    # The X server and the runtime folder come first, so that the session
+    # bus and the at-spi bus it starts see them.
+    x_server = start_x_server()
+    runtime = tempfile.mkdtemp(prefix="vex-atspi-runtime-")
+    try:
+        env = dict(os.environ, XDG_RUNTIME_DIR=runtime)
+        status = subprocess.call(["dbus-run-session", "--", sys.executable, os.path.abspath(__file__),
+                                  "--inside-session", sys.argv[1]], env=env, timeout=4 * BOUND_SECONDS)
+        sys.exit(status)
+    finally:
+        x_server.terminate()
+        x_server.wait(timeout=BOUND_SECONDS)
+        shutil.rmtree(runtime, ignore_errors=True)
+
+
+def test(program):
+    folder = tempfile.mkdtemp(prefix="vex-atspi-")
+    os.makedirs(os.path.join(folder, "Tech"))
+    env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    errors = open(os.path.join(folder, "stderr.txt"), "w+")
+    window = subprocess.Popen([program, "--locale", "en_US", "--folder", folder], env=env, stderr=errors)
+    try:
+        run(window)
+    finally:
+        window.terminate()
+        window.wait(timeout=BOUND_SECONDS)
+    errors.seek(0)
+    logged = errors.read()
+    errors.close()
+    shutil.rmtree(folder, ignore_errors=True)
+    # The bridge warns of every change it cannot pass on.
+    check("value interface" not in logged.lower() and "ValueInterface" not in logged,
+          "the bridge warned of changes it cannot pass on:\n" + logged)
+    if failures:
+        print("%d check(s) failed" % len(failures))
+        sys.exit(1)
+    print("all checks passed")
+
+
+def run(window):
+    def application():
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.name == "vexAEROMATE":
+                return app
+        return None
+
+    app = wait_for(application, "the window on the accessibility bus")
+    if app is None:
+        return
+    frame = wait_for(lambda: app.getChildCount() > 0 and app[0], "the window's node")
+    check(frame.getRoleName() == "frame", "the window's role is a window (frame), not %r" % frame.getRoleName())
+    check(frame.name == " vexAEROMATE", "the window's name: %r" % frame.name)
+
+    # The page menu: its page buttons only; the function keys are part of
+    # their descriptions, not nodes of their own.
+    buttons = [n for n in nodes(frame) if n.getRoleName() == "push button"]
+    check(len(buttons) >= 18 and all(b.description.startswith("Opens the page") for b in buttons),
+          "the page buttons alone on the menu: %r" % [(b.name, b.description) for b in buttons])
+    temperature = find(frame, "push button", "Temperature")
+    check(temperature is not None and "F7" in temperature.description,
+          "Temperature's description names F7")
+    check(not any(n.name.startswith("F") and n.name[1:].isdigit() for n in nodes(frame)),
+          "no node for a function-key label")
+
+    events = []
+
+    def heard(event):
+        events.append((event.type, event.source.name if event.source else "", str(event.any_data)))
+
+    for kind in ("object:text-changed:insert", "object:property-change:accessible-name",
+                 "object:property-change:accessible-description"):
+        pyatspi.Registry.registerEventListener(heard, kind)
+
+    action = temperature.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    check("Press" in names, "the page button can be pressed: %r" % names)
+    action.doAction(names.index("Press"))
+    wait_for(lambda: frame.name == " vexAEROMATE - Temperature", "the Temperature page")
+
+    # The page: one node for the divide sign, no node for an unused row, the
+    # rows named "unit: value".
+    check(len([n for n in nodes(frame) if n.name == "Divide"]) == 1, "one Divide node")
+    check(find(frame, "push button", "Not used") is None, "no node for an unused row")
+    rows = [n for n in nodes(frame) if n.getRoleName() == "push button" and " - " in n.name]
+    check([r.name for r in rows] == ["celsius - °C", "fahrenheit - °F", "kelvin - K", "rankine - °R"],
+          "the four rows of Temperature: %r" % [r.name for r in rows])
+    display = find(frame, "label", "Display")
+    check(display is not None and text_of(display) == "0.", "the display reads 0.")
+
+    x11 = X11()
+    size = frame.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    check(x11.focus_window_of_size(size.width, size.height), "the window takes the keyboard focus")
+    time.sleep(0.5)
+    x11.type("25")
+    wait_for(lambda: text_of(display) == "25.", "the display to read 25.")
+    del events[:]
+    x11.type(" ")
+    fahrenheit = wait_for(lambda: find_prefix(frame, "push button", "fahrenheit - °F: "), "the Fahrenheit row's value")
+    if fahrenheit is None:
+        return
+    check(fahrenheit.name == "fahrenheit - °F: 77.00", "the Fahrenheit row's name: %r" % fahrenheit.name)
+    check(text_of(fahrenheit) == "fahrenheit - °F: 77.00", "the Fahrenheit row's text: %r" % text_of(fahrenheit))
+    check(wait_for(lambda: text_of(display) == "0.", "the display to read 0. after the conversion"),
+          "the display reads 0. after the conversion")
+    wait_for(lambda: any(e[1] == "fahrenheit - °F: 77.00" for e in events), "the Fahrenheit row's change event")
+    check(any(e[0].startswith("object:property-change:accessible-name") and e[1] == "fahrenheit - °F: 77.00"
+              for e in events), "the Fahrenheit row's new name is announced: %r" % events)
+    check(any(e[0].startswith("object:text-changed:insert") and e[1] == "fahrenheit - °F: 77.00"
+              for e in events), "the Fahrenheit row's new text is announced: %r" % events)
+    check(not any(e[0].startswith("object:property-change:accessible-description") for e in events),
+          "no description is sent again on a key: %r" % events)
+
+
+if __name__ == "__main__":
+    main()
