@@ -35,7 +35,7 @@ int RunScript(std::istream& script, std::ostream& out, std::ostream& err,
         }
         if (read.kind == ScriptRead::Kind::TooLong) {
             out.flush();
-            err << "vexAEROMATE: line " << lineNo << ": bad line: longer than " << kScriptLineLimit << " bytes\n";
+            err << "vexAEROMATE: line " << lineNo << ": bad line (longer than " << kScriptLineLimit << " bytes)\n";
             return 2;
         }
         const ParsedLine p = ParseLine(line);

@@ -91,7 +91,7 @@ TEST(ScriptDriver, LineBeyondSixtyFourKibIsABadLine)
     for (const char* end : {"\n", "\r\n", ""}) {
         const Outcome r = RunText("page 1\n" + longest + "x" + end + "show\n");
         EXPECT_EQ(r.status, 2);
-        EXPECT_EQ(r.err, "vexAEROMATE: line 2: bad line: longer than 65536 bytes\n");
+        EXPECT_EQ(r.err, "vexAEROMATE: line 2: bad line (longer than 65536 bytes)\n");
         EXPECT_EQ(r.out, "");
     }
 }
@@ -134,7 +134,7 @@ TEST(ScriptDriver, EndlessLineIsReadOnlyUpToTheLimit)
     std::istream in(&source);
     std::ostringstream out, err;
     EXPECT_EQ(vex::RunScript(in, out, err, {".", ","}, "."), 2);
-    EXPECT_EQ(err.str(), "vexAEROMATE: line 2: bad line: longer than 65536 bytes\n");
+    EXPECT_EQ(err.str(), "vexAEROMATE: line 2: bad line (longer than 65536 bytes)\n");
     EXPECT_LE(source.taken, 64u * 1024 + 2 * 4096);
 }
 
