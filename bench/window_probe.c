@@ -1,9 +1,11 @@
 /* Starts a program on an X server and reports, on one line, the seconds from
- * its start to the mapping of its first window, and its resident memory in
- * kilobytes after it has rested for a while; then ends it.
+ * its start to its first frame (the first drawing into its first mapped
+ * window, as the server's DAMAGE extension reports it), and its resident
+ * memory in kilobytes after it has rested for a while; then ends it.
  * Usage: window_probe REST_MS PROGRAM [ARGS...]   (DISPLAY names the server) */
 #define _GNU_SOURCE
 #include <X11/Xlib.h>
+#include <X11/extensions/Xdamage.h>
 
 #include <fcntl.h>
 #include <signal.h>
@@ -61,6 +63,11 @@ int main(int argc, char** argv)
         fprintf(stderr, "window_probe: cannot open display\n");
         return 2;
     }
+    int damageEvent, damageError;
+    if (!XDamageQueryExtension(display, &damageEvent, &damageError)) {
+        fprintf(stderr, "window_probe: the X server has no DAMAGE extension\n");
+        return 2;
+    }
     XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
     XSync(display, False);
 
@@ -74,13 +81,23 @@ int main(int argc, char** argv)
         _exit(127);
     }
     const int fd = ConnectionNumber(display);
+    Window mapped = None;
     double shown = -1;
     while (shown < 0 && Now() - start < 20) {
         while (XPending(display)) {
             XEvent e;
             XNextEvent(display, &e);
-            if (e.type == MapNotify && shown < 0)
+            /* Drawing is watched from a window's creation, before it can be
+             * mapped and drawn into. */
+            if (e.type == CreateNotify) {
+                XDamageCreate(display, e.xcreatewindow.window, XDamageReportNonEmpty);
+                XFlush(display);
+            } else if (e.type == MapNotify && mapped == None) {
+                mapped = e.xmap.window;
+            } else if (e.type == damageEvent + XDamageNotify && mapped != None && shown < 0 &&
+                       ((XDamageNotifyEvent*)&e)->drawable == mapped) {
                 shown = Now() - start;
+            }
         }
         if (shown >= 0 || waitpid(pid, NULL, WNOHANG) == pid)
             break;
@@ -91,7 +108,7 @@ int main(int argc, char** argv)
         select(fd + 1, &set, NULL, NULL, &tv);
     }
     if (shown < 0) {
-        fprintf(stderr, "window_probe: %s showed no window\n", argv[2]);
+        fprintf(stderr, "window_probe: %s showed no frame\n", argv[2]);
         End(pid);
         return 1;
     }

@@ -1,6 +1,5 @@
 // vexAEROMATE: the unit converter and flight calculator.
 #include "display_session.h"
-#include "menu_window.h"
 #include "options.h"
 #include "program_folder.h"
 #include "program_start.h"
@@ -8,9 +7,7 @@
 #include "script_driver.h"
 #include "script_file.h"
 #include "settings_folder.h"
-
-#include <QGuiApplication>
-#include <QString>
+#include "window_start.h"
 
 #include <fstream>
 #include <iostream>
@@ -67,11 +64,10 @@ int main(int argc, char** argv)
         std::istream& in = options.script == "-" ? std::cin : scriptFile;
         return vex::RunScript(in, std::cout, std::cerr, regional, settings.folder);
     }
-    // The desktop finds the program's menu entry and icon by this name.
-    QGuiApplication::setDesktopFileName(QStringLiteral(VEX_APP_ID));
-    // Qt must not see our own options.
-    char* qtArgs[] = {argv[0], nullptr};
-    int qtArgc = 1;
-    // A window user does not read standard error: the window shows the problem too.
-    return vex::RunWindow(qtArgc, qtArgs, regional, settings.folder, settingsProblem);
+    // The window toolkit is loaded now, and only now. The desktop finds the
+    // program's menu entry and icon by VEX_APP_ID. A window user does not
+    // read standard error: the window shows the settings problem too.
+    return vex::StartWindow(
+        vex::WindowModuleCandidates(programFolder, VEX_WINDOW_MODULE, VEX_WINDOW_MODULE_DIR),
+        {argc > 0 ? argv[0] : "vexAEROMATE", regional, settings.folder, VEX_APP_ID, settingsProblem}, std::cerr);
 }

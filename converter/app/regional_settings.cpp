@@ -1,52 +1,123 @@
 #include "regional_settings.h"
 
-#include <QLocale>
-#include <QStringList>
+#include "locale_name.h"
+#include "number_locale.h"
+#include "regional_table.h"
+
+#include <algorithm>
+#include <cstring>
+#include <iterator>
+#include <tuple>
 
 namespace vex {
 
+namespace regional_table {
+#include "regional_table_data.inc"
+} // namespace regional_table
+
 namespace {
 
-// The territory a locale name asks for ("DE" of "de_DE.UTF-8", "419" of
-// "es_419"); empty when the name names none.
-QString RequestedTerritory(QString name)
+using regional_table::Code;
+using regional_table::LocaleSymbols;
+using regional_table::Resolution;
+
+template <size_t N>
+int CodeId(const Code (&codes)[N], const std::string& code)
 {
-    name = name.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0);
-    name.replace(QLatin1Char('-'), QLatin1Char('_'));
-    const QStringList parts = name.split(QLatin1Char('_'), Qt::SkipEmptyParts);
-    if (parts.size() < 2)
-        return {};
-    const QString last = parts.last();
-    const bool letters = last.size() == 2 && last.at(0).isLetter() && last.at(1).isLetter();
-    bool digits = last.size() == 3;
-    for (const QChar c : last)
-        digits = digits && c.isDigit();
-    return letters || digits ? last.toUpper() : QString();
+    const auto* end = std::end(codes);
+    const auto* it = std::lower_bound(std::begin(codes), end, code,
+                                      [](const Code& c, const std::string& k) { return std::strcmp(c.code, k.c_str()) < 0; });
+    return it != end && code == it->code ? it->id : 0;
 }
 
-bool Known(const QString& name, const QLocale& locale)
+bool IsScriptCode(const std::string& tag)
 {
-    if (locale.language() == QLocale::C) {
-        // "C.UTF-8", as LANG often says, is the C locale too.
-        const QString bare = name.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0);
-        return bare.compare(QLatin1String("C"), Qt::CaseInsensitive) == 0 ||
-               bare.compare(QLatin1String("POSIX"), Qt::CaseInsensitive) == 0;
+    return CodeId(regional_table::kScriptCodes, tag) != 0;
+}
+
+std::string Cased(std::string text, bool upper)
+{
+    for (char& c : text) {
+        if (upper && c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+        else if (!upper && c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
     }
-    const QString territory = RequestedTerritory(name);
-    return territory.isEmpty() || territory == QLocale::territoryToCode(locale.territory()).toUpper();
+    return text;
+}
+
+// The stored locale of a combination, or -1 when the table keeps none.
+int Stored(int language, int script, int territory)
+{
+    const auto key = std::make_tuple(language, script, territory);
+    const auto* end = std::end(regional_table::kResolutions);
+    const auto* it = std::lower_bound(std::begin(regional_table::kResolutions), end, key,
+                                      [](const Resolution& r, const std::tuple<int, int, int>& k) {
+                                          return std::make_tuple(int(r.language), int(r.script), int(r.territory)) < k;
+                                      });
+    if (it == end || std::make_tuple(int(it->language), int(it->script), int(it->territory)) != key)
+        return -1;
+    return it->locale;
+}
+
+// The locale Qt gives a name, as an index into the table's locales.
+const LocaleSymbols& Resolve(const std::string& name)
+{
+    const LocaleSymbols& c = regional_table::kLocales[0];
+    if (name == "C")
+        return c;
+    const LocaleNameParts parts = SplitLocaleName(name, IsScriptCode);
+    const int language = parts.language ? CodeId(regional_table::kLanguageCodes, Cased(parts.languageCode, false)) : 0;
+    if (language == 0)
+        return c;
+    const int script = parts.scriptCode.empty() ? 0 : CodeId(regional_table::kScriptCodes, parts.scriptCode);
+    const int territory =
+        parts.territoryCode.empty() ? 0 : CodeId(regional_table::kTerritoryCodes, Cased(parts.territoryCode, true));
+    // Each combination is stored where it differs from the next simpler one:
+    // a script and a territory fall back to the territory alone, that to the
+    // language alone.
+    int locale = Stored(language, script, territory);
+    if (locale < 0 && script != 0 && territory != 0)
+        locale = Stored(language, 0, territory);
+    if (locale < 0)
+        locale = Stored(language, 0, 0);
+    return locale < 0 ? c : regional_table::kLocales[locale];
+}
+
+bool Known(const std::string& name, const LocaleSymbols& locale)
+{
+    if (&locale == &regional_table::kLocales[0]) {
+        // "C.UTF-8", as LANG often says, is the C locale too.
+        std::string bare = name.substr(0, name.find('.'));
+        bare = Cased(bare.substr(0, bare.find('@')), true);
+        return bare == "C" || bare == "POSIX";
+    }
+    const std::string territory = RequestedTerritory(name);
+    return territory.empty() || territory == Cased(locale.territory, true);
 }
 
 } // namespace
 
 Regional RegionalSettings(const std::string& localeName, std::ostream& warnings)
 {
-    const QString name = QString::fromStdString(localeName);
-    const QLocale locale = localeName.empty() ? QLocale::system() : QLocale(name);
-    if (!localeName.empty() && !Known(name, locale))
-        warnings << "vexAEROMATE: unknown locale " << localeName << "; using " << locale.name().toStdString() << "\n";
     Regional r;
-    r.decimal = locale.decimalPoint().toStdString();
-    r.group = locale.groupSeparator().toStdString();
+    if (localeName.empty()) {
+        const platform::UserNumberLocale user = platform::UserNumberLocaleOfThisRun();
+        if (!user.decimal.empty()) {
+            r.decimal = user.decimal;
+            r.group = user.group;
+        } else {
+            const LocaleSymbols& locale = Resolve(user.name);
+            r.decimal = locale.decimal;
+            r.group = locale.group;
+        }
+    } else {
+        const LocaleSymbols& locale = Resolve(localeName);
+        if (!Known(localeName, locale))
+            warnings << "vexAEROMATE: unknown locale " << localeName << "; using " << locale.name << "\n";
+        r.decimal = locale.decimal;
+        r.group = locale.group;
+    }
     if (r.decimal.empty())
         r.decimal = ".";
     return r;

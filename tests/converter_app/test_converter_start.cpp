@@ -5,10 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 namespace fs = std::filesystem;
 using vex::test::ProgramResult;
@@ -131,6 +135,93 @@ TEST(ConverterStart, UnknownLocaleWarnsAndTheRunGoesOn)
         {kConverter, {"--locale", "fr_FR", "--folder", dir.path().string(), "--script", "-"}, {}, "show\n", ""});
     EXPECT_EQ(known.status, 0);
     EXPECT_EQ(known.err, "");
+}
+
+// The shared libraries that the loader maps into a run, as its LD_DEBUG=files
+// report names them (those a program loads later included).
+std::string LoadedLibraries(const std::string& loaderReport)
+{
+    std::string names;
+    for (size_t at = loaderReport.find("file="); at != std::string::npos; at = loaderReport.find("file=", at + 1))
+        names += loaderReport.substr(at + 5, loaderReport.find_first_of(" \n", at) - at - 5) + "\n";
+    return names;
+}
+
+TEST(ConverterStart, ScriptRunLoadsNoWindowToolkit)
+{
+    TempFolder dir;
+    const ProgramResult r = RunProgram({kConverter,
+                                        {"--locale", "de_DE", "--folder", dir.path().string(), "--script", "-"},
+                                        {{"LD_DEBUG", "files"}},
+                                        "page 1\ntype 1\nrow 1\nshow\n",
+                                        ""});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("\nrow 4 | gram - g | 1.000,00 | 1000 |"), std::string::npos) << r.out;
+    const std::string loaded = LoadedLibraries(r.err);
+    EXPECT_NE(loaded.find("libexpat"), std::string::npos) << "the loader reported nothing:\n" << r.err;
+    EXPECT_EQ(loaded.find("Qt6"), std::string::npos) << loaded;
+    EXPECT_EQ(loaded.find("vexAEROMATE-window"), std::string::npos) << loaded;
+}
+
+// The same command without --script opens the window: the window module and
+// Qt are mapped into the running program, which keeps running.
+TEST(ConverterStart, WindowComesFromTheSameCommand)
+{
+    TempFolder dir;
+    std::vector<std::string> envText =
+        vex::test::EnvironmentWith({{"QT_QPA_PLATFORM", "offscreen"}, {"LD_DEBUG", std::nullopt}});
+    std::vector<char*> envp;
+    for (auto& e : envText)
+        envp.push_back(e.data());
+    envp.push_back(nullptr);
+    std::string program = kConverter, folderOption = "--folder", folder = dir.path().string();
+    char* argv[] = {program.data(), folderOption.data(), folder.data(), nullptr};
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        ::execve(argv[0], argv, envp.data());
+        ::_exit(127);
+    }
+    std::string maps;
+    bool running = true;
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    while (std::chrono::steady_clock::now() < limit) {
+        int status = 0;
+        if (::waitpid(pid, &status, WNOHANG) == pid) {
+            running = false;
+            break;
+        }
+        maps = ReadBytes("/proc/" + std::to_string(pid) + "/maps");
+        if (maps.find("vexAEROMATE-window") != std::string::npos && maps.find("libQt6Widgets") != std::string::npos)
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    if (running) {
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
+    }
+    EXPECT_TRUE(running) << "the window ended by itself";
+    EXPECT_NE(maps.find("vexAEROMATE-window"), std::string::npos);
+    EXPECT_NE(maps.find("libQt6Widgets"), std::string::npos);
+}
+
+// A copy of the program without its window module still runs scripts, and
+// says why it cannot open the window.
+TEST(ConverterStart, WithoutItsWindowModuleSaysSo)
+{
+    TempFolder dir;
+    const std::string program = dir / "alone/vexAEROMATE";
+    fs::create_directories(dir / "alone");
+    fs::copy_file(kConverter, program);
+    const ProgramResult window =
+        RunProgram({program, {"--folder", dir.path().string()}, {{"QT_QPA_PLATFORM", "offscreen"}}, "", ""});
+    ASSERT_TRUE(window.ended);
+    EXPECT_EQ(window.status, 1);
+    const std::string expected = "vexAEROMATE: cannot load the window module " + (dir / "alone/vexAEROMATE-window");
+    EXPECT_EQ(window.err.rfind(expected, 0), 0u) << window.err;
+    const ProgramResult script =
+        RunProgram({program, {"--folder", dir.path().string(), "--script", "-"}, {}, "show\n", ""});
+    EXPECT_EQ(script.status, 0) << script.err;
 }
 
 TEST(ConverterStart, HelpVersionAndBadOptions)

@@ -1,5 +1,6 @@
 // Regional number symbols by locale name, from Qt's locale data, and the
 // warning for a name that Qt does not know.
+#include "../support/scoped_env.h"
 #include "regional_settings.h"
 
 #include <gtest/gtest.h>
@@ -56,6 +57,38 @@ TEST(RegionalSettings, UnknownNameWarnsAndNamesTheLocaleUsed)
         std::ostringstream warnings;
         EXPECT_EQ(vex::RegionalSettings(c.name, warnings).decimal, c.decimal);
         EXPECT_EQ(warnings.str(), c.warning);
+    }
+}
+
+// No name: the user's locale for numbers, LC_ALL before LC_NUMERIC before
+// LANG, an empty value as unset; never a warning.
+TEST(RegionalSettings, UsersLocaleFollowsTheNumericCategory)
+{
+    const struct {
+        const char* all;
+        const char* numeric;
+        const char* lang;
+        const char* decimal;
+        const char* group;
+    } cases[] = {
+        {nullptr, nullptr, "de_DE.UTF-8", ",", "."},
+        {nullptr, "de_DE", "en_US", ",", "."},
+        {nullptr, "en_US", "de_DE", ".", ","},
+        {"fr_FR", "de_DE", "en_US", ",", "\xE2\x80\xAF"},
+        {"", "", "de_CH", ".", "\xE2\x80\x99"},
+        {nullptr, nullptr, nullptr, ".", ","},
+        {nullptr, nullptr, "klingon", ".", ","},
+        {nullptr, nullptr, "de_XX", ",", "."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.all ? c.all : "-") + " " + (c.numeric ? c.numeric : "-") + " " +
+                     (c.lang ? c.lang : "-"));
+        vex::test::ScopedEnv all("LC_ALL", c.all), numeric("LC_NUMERIC", c.numeric), lang("LANG", c.lang);
+        std::ostringstream warnings;
+        const vex::Regional r = vex::RegionalSettings("", warnings);
+        EXPECT_EQ(r.decimal, c.decimal);
+        EXPECT_EQ(r.group, c.group);
+        EXPECT_EQ(warnings.str(), "");
     }
 }
 

@@ -76,6 +76,9 @@ TEST_F(InstalledSuite, HoldsEveryFileInItsPlace)
         SCOPED_TRACE(program);
         EXPECT_EQ(::access(Installed(program).c_str(), X_OK), 0);
     }
+    // The converter's window, loaded when a window opens, from the library folder.
+    EXPECT_TRUE(fs::is_regular_file(Installed(VEX_WINDOW_MODULE_INSTALLED))) << VEX_WINDOW_MODULE_INSTALLED;
+    EXPECT_FALSE(fs::exists(Installed("bin/" + fs::path(VEX_WINDOW_MODULE_INSTALLED).filename().string())));
     // Nothing for the settings beside the programs: /usr/bin is no user's.
     EXPECT_FALSE(fs::exists(Installed("bin/Tech")));
     EXPECT_EQ(ReadBytes(Installed("share/vexAEROMATE/vexAEROMATE.ini")),

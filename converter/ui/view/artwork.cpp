@@ -4,6 +4,7 @@
 
 #include <QPainter>
 #include <QPixmap>
+#include <QResource>
 #include <QString>
 
 #include <cmath>
@@ -17,18 +18,32 @@ static void InitArtworkResources()
 
 namespace vex {
 
-Artwork::Artwork()
+namespace {
+
+// The build's images of the page menu, in the window module's resources
+// (absent where the build made none: then every ratio draws from SVG).
+QString MenuImagePath(int ratio)
+{
+    return QStringLiteral(":/vex/prerendered/menu_artwork@%1x.bin").arg(ratio);
+}
+
+} // namespace
+
+Artwork::Artwork(Source source) : source_(source)
 {
     InitArtworkResources();
-    background_.load(Path("menu_background"));
-    heading_.load(Path("menu_heading"));
-    tile_.load(Path("menu_tile"));
-    pointer_.load(Path("pointer"));
 }
 
 QString Artwork::Path(const std::string& name)
 {
     return QStringLiteral(":/vex/artwork/%1.svg").arg(QString::fromStdString(name));
+}
+
+QSvgRenderer& Artwork::Svg(std::unique_ptr<QSvgRenderer>& slot, const char* name)
+{
+    if (!slot)
+        slot = std::make_unique<QSvgRenderer>(Path(name));
+    return *slot;
 }
 
 QSvgRenderer& Artwork::PagePicture(int page)
@@ -42,13 +57,14 @@ QSvgRenderer& Artwork::PagePicture(int page)
 
 QCursor Artwork::PointerCursor(qreal devicePixelRatio)
 {
+    QSvgRenderer& pointer = Svg(pointer_, "pointer");
     const int side = static_cast<int>(std::ceil(32 * devicePixelRatio));
     QPixmap pixmap(side, side);
     pixmap.fill(Qt::transparent);
     {
         QPainter p(&pixmap);
         p.setRenderHint(QPainter::Antialiasing);
-        pointer_.render(&p, QRectF(0, 0, side, side));
+        pointer.render(&p, QRectF(0, 0, side, side));
     }
     pixmap.setDevicePixelRatio(devicePixelRatio);
     return QCursor(pixmap, 12, 3);
@@ -70,6 +86,47 @@ QIcon Artwork::ProgramIcon() const
         icon.addPixmap(pixmap);
     }
     return icon;
+}
+
+const QImage* Artwork::MenuImage(qreal devicePixelRatio, QSize size)
+{
+    if (source_ == Source::SvgOnly || (devicePixelRatio != 1 && devicePixelRatio != 2))
+        return nullptr;
+    const int ratio = devicePixelRatio == 1 ? 1 : 2;
+    std::optional<ArtworkImage>& slot = menuImages_[static_cast<size_t>(ratio - 1)];
+    if (!slot) {
+        const QResource resource(MenuImagePath(ratio));
+        slot = resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression
+                   ? DecodeArtworkImage(resource.data(), resource.size())
+                   : ArtworkImage{};
+    }
+    if (slot->image.isNull() || slot->ratio != ratio || slot->image.size() != size * ratio)
+        return nullptr;
+    // The background's heading is text: its image holds the font of the
+    // machine that built it.
+    if (!sameFont_)
+        sameFont_ = ArialFamily() == slot->fontFamily;
+    return *sameFont_ ? &slot->image : nullptr;
+}
+
+bool Artwork::HasMenuImage(qreal devicePixelRatio, QSize size)
+{
+    return MenuImage(devicePixelRatio, size) != nullptr;
+}
+
+bool Artwork::DrawMenuImage(QPainter& painter, QSize size)
+{
+    const QTransform t = painter.deviceTransform();
+    const qreal ratio = painter.device()->devicePixelRatio();
+    // Only where the image's pixels land on whole device pixels, one to one.
+    if (t.type() > QTransform::TxScale || t.m11() != ratio || t.m22() != ratio || t.dx() != std::round(t.dx()) ||
+        t.dy() != std::round(t.dy()))
+        return false;
+    const QImage* image = MenuImage(ratio, size);
+    if (!image)
+        return false;
+    painter.drawImage(QPointF(0, 0), *image);
+    return true;
 }
 
 } // namespace vex

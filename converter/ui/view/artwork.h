@@ -1,4 +1,5 @@
 #pragma once
+#include "artwork_image.h"
 #include "page_ids.h"
 
 #include <QCursor>
@@ -7,23 +8,31 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
+
+class QPainter;
 
 namespace vex {
 
 // The window's pictures, drawn for this program as SVG resources: the page
 // menu's background, heading and button tile, one 32 x 32 picture per page
 // (named by the page's catalogue entry), the pointing cursor of the
-// clickable labels and the program icon. Loaded once per window.
+// clickable labels and the program icon. Each SVG is read when first drawn.
+// The page menu's artwork as a whole (background, heading, tiles and page
+// pictures in their places) also comes as images that the build rendered
+// from the same SVGs for device pixel ratios 1 and 2: showing one is a copy
+// of pixels.
 class Artwork {
 public:
-    Artwork();
+    enum class Source { ImagesWhereTheyFit, SvgOnly };
+    explicit Artwork(Source source = Source::ImagesWhereTheyFit);
 
     // The background stretches over the whole menu; the heading (288 x 54)
     // stands at its top; one tile (90 x 51) lies under each page button.
-    QSvgRenderer& MenuBackground() { return background_; }
-    QSvgRenderer& MenuHeading() { return heading_; }
-    QSvgRenderer& MenuTile() { return tile_; }
+    QSvgRenderer& MenuBackground() { return Svg(background_, "menu_background"); }
+    QSvgRenderer& MenuHeading() { return Svg(heading_, "menu_heading"); }
+    QSvgRenderer& MenuTile() { return Svg(tile_, "menu_tile"); }
     // The picture of page 1 to kPageCount.
     QSvgRenderer& PagePicture(int page);
     // The resource path of a picture by its name.
@@ -33,12 +42,26 @@ public:
     QCursor PointerCursor(qreal devicePixelRatio);
     QIcon ProgramIcon() const;
 
+    // Draws the page menu's artwork, `size` in the painter's units, from the
+    // build's image for the painter's device pixel ratio. False, having drawn
+    // nothing, where no image fits: another ratio or size, a scaled painter,
+    // or texts that would come out in another font than the image's.
+    bool DrawMenuImage(QPainter& painter, QSize size);
+    // Whether DrawMenuImage draws for this ratio and size.
+    bool HasMenuImage(qreal devicePixelRatio, QSize size);
+
 private:
-    QSvgRenderer background_;
-    QSvgRenderer heading_;
-    QSvgRenderer tile_;
-    QSvgRenderer pointer_;
+    static QSvgRenderer& Svg(std::unique_ptr<QSvgRenderer>& slot, const char* name);
+    const QImage* MenuImage(qreal devicePixelRatio, QSize size);
+
+    Source source_;
+    std::unique_ptr<QSvgRenderer> background_;
+    std::unique_ptr<QSvgRenderer> heading_;
+    std::unique_ptr<QSvgRenderer> tile_;
+    std::unique_ptr<QSvgRenderer> pointer_;
     std::array<std::unique_ptr<QSvgRenderer>, kPageCount + 1> pages_;
+    std::array<std::optional<ArtworkImage>, 2> menuImages_; // ratio 1 and 2, read when first asked for
+    std::optional<bool> sameFont_;
 };
 
 } // namespace vex

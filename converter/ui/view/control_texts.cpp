@@ -41,6 +41,8 @@ void DescribeControls(PageMenuView& menu, PageAreaView& page)
                  PageButtonToolTip(n),
                  key == 0 ? QStringLiteral("Opens the page") : QStringLiteral("Opens the page (F%1)").arg(key));
     }
+    if (!page.Built())
+        return;
 
     Describe(page.LabelMenu, QStringLiteral("Back to the page menu"), QStringLiteral("Back to the page menu (Home)"));
     page.LabCalc->setAccessibleName(QStringLiteral("Display"));

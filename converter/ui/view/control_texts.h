@@ -19,7 +19,7 @@ QString PageButtonToolTip(int page);
 QString RowToolTip();
 
 // Names, tool tips and descriptions of the page menu's buttons and of the
-// page area's fixed controls; set once.
+// page area's fixed controls (once it is built); set once for each.
 void DescribeControls(PageMenuView& menu, PageAreaView& page);
 
 // The memory buttons are the calculator's, or the page's own buttons (the

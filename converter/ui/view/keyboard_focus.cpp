@@ -192,7 +192,7 @@ void KeyboardFocus::PlaceMark(FocusMark& mark) const
         // The lower label's rectangle holds the whole drawn sign; the upper
         // one reaches into the "x" above it.
         mark.Place(f[2], RectIn(p.LabOP[5], f[2]));
-    } else if (focused->parentWidget() && f[2]->isAncestorOf(focused)) {
+    } else if (f[2] && focused->parentWidget() && f[2]->isAncestorOf(focused)) {
         mark.Place(f[2], RectIn(focused, f[2]));
     } else {
         mark.Place(nullptr, {});

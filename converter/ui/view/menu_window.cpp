@@ -83,13 +83,12 @@ Qt::KeyboardModifiers CommandModifiers(const QKeyEvent& event)
 } // namespace
 
 MenuWindow::MenuWindow(Menu& menu, QWidget* parent)
-    : QWidget(parent), menu_(menu), pageMenu_(new PageMenuView(artwork_, this)), page_(this),
+    : QWidget(parent), menu_(menu), pageMenu_(new PageMenuView(artwork_, this)),
       focus_(*this, *pageMenu_, page_, menu_), mark_(new FocusMark(this)), rowMenu_(new QMenu(this)),
       copyAction_(rowMenu_->addAction(QStringLiteral("Copy"))),
       announcer_([](QAccessibleEvent* event) { QAccessible::updateAccessibility(event); })
 {
     setWindowTitle(QStringLiteral(" vexAEROMATE"));
-    setWindowIcon(artwork_.ProgramIcon());
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(PageMenuView::MenuSize());
@@ -98,6 +97,9 @@ MenuWindow::MenuWindow(Menu& menu, QWidget* parent)
 
     DescribeControls(*pageMenu_, page_);
     ConnectClicks();
+    // The page area and the icon wait for the first frame: the page menu is
+    // all that frame shows.
+    pageMenu_->installEventFilter(this);
     focusChanges_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         focus_.Noticed(now);
         focus_.PlaceMark(*mark_);
@@ -129,6 +131,45 @@ void MenuWindow::ConnectClicks()
 {
     for (int n = 1; n <= kPageCount; ++n)
         pageMenu_->LabMenu[static_cast<size_t>(n)]->OnClick([this, n] { Act([&] { menu_.LabMenu_Click(n); }); });
+}
+
+const PageAreaView& MenuWindow::PageArea() const
+{
+    // Built on first use when that comes before the first frame has passed.
+    const_cast<MenuWindow*>(this)->BuildPageArea();
+    return page_;
+}
+
+bool MenuWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == pageMenu_ && event->type() == QEvent::Paint && !firstFrameSeen_) {
+        firstFrameSeen_ = true;
+        // Runs once this paint has reached the screen.
+        QTimer::singleShot(0, this, [this] {
+            BuildPageArea();
+            setWindowIcon(artwork_.ProgramIcon());
+        });
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void MenuWindow::BuildPageArea()
+{
+    if (page_.Built())
+        return;
+    page_.Build(this);
+    // Above the page area, as when it was made first.
+    mark_->raise();
+    DescribeControls(*pageMenu_, page_);
+    ConnectPageClicks();
+    if (pointer_)
+        for (QLabel* label : page_.vexFrameBG->findChildren<ClickLabel*>())
+            label->setCursor(*pointer_);
+    Refresh();
+}
+
+void MenuWindow::ConnectPageClicks()
+{
     page_.LabelMenu->OnClick([this] { Act([&] { menu_.LabelMenu_Click(); }); });
     for (int n = 1; n <= kRowCount; ++n) {
         ClickLabel* row = page_.LabValue[static_cast<size_t>(n)];
@@ -161,9 +202,13 @@ void MenuWindow::SetValueText(QLabel* label, const QString& text)
 
 void MenuWindow::Refresh()
 {
-    const ConverterState& s = menu_.State();
     const bool pageShown = menu_.PageShown();
-    page_.vexFrameBG->setVisible(pageShown);
+    if (pageShown && !page_.Built()) {
+        BuildPageArea();
+        return;
+    }
+    if (page_.Built())
+        page_.vexFrameBG->setVisible(pageShown);
     pageMenu_->setVisible(!pageShown);
 
     const QString caption = Text(menu_.Caption());
@@ -173,6 +218,16 @@ void MenuWindow::Refresh()
         announcer_(&event);
     }
 
+    if (page_.Built())
+        RefreshPageArea();
+    UpdateFocus();
+    if (menu_.Ended())
+        close();
+}
+
+void MenuWindow::RefreshPageArea()
+{
+    const ConverterState& s = menu_.State();
     page_.ImgTitle->SetPicture(s.PageIndex >= 1 ? &artwork_.PagePicture(s.PageIndex) : nullptr);
     page_.LabTitle->setText(Text(s.title));
     // A long title is drawn smaller, as a long value caption is.
@@ -223,10 +278,6 @@ void MenuWindow::Refresh()
             unit->setFont(unitFont);
         SetTextColour(unit, colour);
     }
-
-    UpdateFocus();
-    if (menu_.Ended())
-        close();
 }
 
 void MenuWindow::UpdateFocus()
@@ -263,9 +314,9 @@ void MenuWindow::showEvent(QShowEvent* event)
     // about the regional settings stands in front of it. The pointer is drawn
     // then too, for the screen the window is on, and after the window shows.
     QTimer::singleShot(0, this, [this] {
-        const QCursor pointer = artwork_.PointerCursor(devicePixelRatioF());
+        pointer_ = artwork_.PointerCursor(devicePixelRatioF());
         for (QLabel* label : findChildren<ClickLabel*>())
-            label->setCursor(pointer);
+            label->setCursor(*pointer_);
         Act([&] { menu_.Form_Activate(); });
         if (!startProblem_.empty())
             Act([&] { menu_.ShowStartProblem(startProblem_); });

@@ -33,7 +33,7 @@ public:
     ~MenuWindow() override;
 
     const PageMenuView& PageMenu() const { return *pageMenu_; }
-    const PageAreaView& PageArea() const { return page_; }
+    const PageAreaView& PageArea() const;
     const FocusMark& Mark() const { return *mark_; }
     // The small menu that a right click on a row's value opens.
     QMenu& RowMenu() const { return *rowMenu_; }
@@ -54,6 +54,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -65,6 +66,9 @@ private:
     template <typename F>
     void Act(F&& action);
     void ConnectClicks();
+    void ConnectPageClicks();
+    void BuildPageArea();
+    void RefreshPageArea();
     bool ClipboardKey(const QKeyEvent& event);
     bool NavigationKey(const QKeyEvent& event);
     bool EnterConverts() const;
@@ -94,6 +98,9 @@ private:
     std::optional<bool> pageWasShown_;
     bool activated_ = false;
     std::string startProblem_;
+    bool firstFrameSeen_ = false;
+    // The pointing cursor of the clickable labels, once drawn for the screen.
+    std::optional<QCursor> pointer_;
 };
 
 // Opens the converter window and runs the event loop; returns the exit code.

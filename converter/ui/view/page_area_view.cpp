@@ -52,7 +52,7 @@ QFrame* SeparatorLine(QWidget* container, QRect at)
 
 } // namespace
 
-PageAreaView::PageAreaView(QWidget* window)
+void PageAreaView::Build(QWidget* window)
 {
     vexFrameBG = Frame(window, TwipsRect(0, 0, 4455, 6045), QColor(0, 69, 125), QColor(85, 142, 191), 0);
     auto& f = vexFrame;

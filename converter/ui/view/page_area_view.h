@@ -13,9 +13,11 @@ namespace vex {
 // The page area vexFrameBG and every control on it: the title strip with the
 // page picture, the title and the Menu button; the calculator panel with the
 // display, memory, digits, clear and operator buttons; the rows panel with
-// two columns of four rows and the separator lines. Built once, hidden.
+// two columns of four rows and the separator lines. Built once, hidden: the
+// window builds it after its first frame, or earlier when it is needed.
 struct PageAreaView {
-    explicit PageAreaView(QWidget* window);
+    void Build(QWidget* window);
+    bool Built() const { return vexFrameBG != nullptr; }
 
     GradientFrame* vexFrameBG = nullptr;
     std::array<GradientFrame*, 9> vexFrame{};  // 0 to 8

@@ -77,6 +77,12 @@ PageMenuView::PageMenuView(Artwork& artwork, QWidget* parent)
 void PageMenuView::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
+    if (!artwork_.DrawMenuImage(p, size()))
+        PaintArtwork(p);
+}
+
+void PageMenuView::PaintArtwork(QPainter& p)
+{
     p.setRenderHint(QPainter::Antialiasing);
     artwork_.MenuBackground().render(&p, QRectF(rect()));
     artwork_.MenuHeading().render(&p, QRectF(0, 0, kMenuWidth, kHeadingHeight));

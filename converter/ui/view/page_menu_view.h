@@ -3,6 +3,7 @@
 #include "click_label.h"
 #include "page_ids.h"
 
+#include <QPainter>
 #include <QRect>
 #include <QSize>
 #include <QWidget>
@@ -28,6 +29,11 @@ public:
 
     std::array<ClickLabel*, kPageCount + 1> LabMenu{};  // 1 to kPageCount
     std::array<QLabel*, 13> LabFkey{};                  // 1 to 12
+
+    // The menu's artwork drawn from its SVG pictures: the background and each
+    // button's page picture. The build renders the same into images
+    // (menu_artwork_writer), which the menu shows where one fits.
+    void PaintArtwork(QPainter& p);
 
 protected:
     void paintEvent(QPaintEvent*) override;

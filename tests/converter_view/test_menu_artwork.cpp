@@ -1,0 +1,53 @@
+// The page menu shown from the images that the build rendered looks exactly
+// as the menu drawn from its SVG pictures, at the ratios the images are for;
+// any other ratio or size is drawn from SVG.
+#include "artwork.h"
+#include "menu_artwork_images.h"
+#include "page_menu_view.h"
+
+#include <QImage>
+#include <QPixmap>
+
+#include <gtest/gtest.h>
+
+namespace vex::test {
+namespace {
+
+QImage Picture(QWidget& widget, qreal ratio)
+{
+    QPixmap pixmap(widget.size() * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    widget.render(&pixmap);
+    return pixmap.toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+long DifferingPixels(const QImage& a, const QImage& b)
+{
+    long n = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            n += a.pixel(x, y) != b.pixel(x, y);
+    return n;
+}
+
+TEST(MenuArtwork, ImagesShowExactlyWhatTheSvgPicturesDraw)
+{
+    RegisterMenuArtworkImages();
+    Artwork images, svg(Artwork::Source::SvgOnly);
+    PageMenuView fromImages(images, nullptr), fromSvg(svg, nullptr);
+    const QSize size = fromImages.size();
+    for (qreal ratio : {1.0, 2.0, 1.5}) {
+        SCOPED_TRACE(ratio);
+        EXPECT_EQ(images.HasMenuImage(ratio, size), ratio != 1.5);
+        EXPECT_FALSE(svg.HasMenuImage(ratio, size));
+        const QImage shown = Picture(fromImages, ratio), drawn = Picture(fromSvg, ratio);
+        ASSERT_EQ(shown.size(), drawn.size());
+        ASSERT_EQ(shown.size(), size * ratio);
+        EXPECT_EQ(DifferingPixels(shown, drawn), 0);
+    }
+    // A menu of another size than the image's is drawn from SVG.
+    EXPECT_FALSE(images.HasMenuImage(1, size + QSize(0, 54)));
+}
+
+} // namespace
+} // namespace vex::test
