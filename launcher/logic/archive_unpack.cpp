@@ -7,6 +7,7 @@
 
 #include <zip.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -76,10 +77,15 @@ struct Outcome {
 Outcome Machine(UnpackResult result, platform::FileError error) { return {result, std::move(error)}; }
 
 // A libzip error: a failure of the system (reading the archive) is the
-// machine's, every other one the archive's.
+// machine's, every other one the archive's. A seek fails in a regular file
+// only for a position the archive gave that no file can have: the
+// archive's too.
 Outcome FromZipError(const zip_error_t* error, UnpackResult contentResult, const std::string& archive)
 {
-    if (zip_error_system_type(error) == ZIP_ET_SYS)
+    const int number = zip_error_code_system(error);
+    const bool impossiblePosition =
+        zip_error_code_zip(error) == ZIP_ER_SEEK || number == EFBIG || number == EOVERFLOW || number == EINVAL;
+    if (zip_error_system_type(error) == ZIP_ET_SYS && !impossiblePosition)
         return Machine(UnpackResult::ReadFailed, platform::FileErrorFromSystem(zip_error_code_system(error), archive));
     if (zip_error_code_zip(error) == ZIP_ER_MEMORY)
         return Machine(UnpackResult::ReadFailed, platform::FileErrorNumber(platform::kErrPathFileAccess));

@@ -237,7 +237,14 @@ bool Installer::PlaceFile(const std::string& name, bool left)
 
     Step(TextId::RegisteringFileDate);
     const std::string source = platform::JoinPath(support_, name);
-    Handled(FileStamp(source));
+    const std::int64_t stamp = FileStamp(source);
+    Handled(stamp);
+    // An installed database leaves support. One still there and no newer
+    // than the last update was left by it for a newer namesake, which took
+    // its place then; installing it now would put an older database over
+    // the user's logbook and push the logbook's backup out of Lastversion.
+    if (HasSuffixNoCase(name, ".MDB") && stamp <= storedStamp_)
+        return true;
 
     if (!systemFlag_) {
         Step(TextId::UnlockAttributes);

@@ -63,7 +63,7 @@ void RandomEvent(vex::Menu& m, std::mt19937& rng)
             m.LabelMenu_Click();
     } else if (k < 97) {
         if (!m.PageShown())
-            m.LabMenu_Click(std::uniform_int_distribution<int>(1, 18)(rng));
+            m.LabMenu_Click(std::uniform_int_distribution<int>(1, vex::kPageCount)(rng));
     } else {
         m.Form_KeyUp(vex::KeyF1 + std::uniform_int_distribution<int>(0, 11)(rng));
     }
@@ -99,7 +99,7 @@ TEST(RandomEvents, NoCrashAndNoUnreadableValues)
             // Visit every page in turn, then wander.
             if (step % 200 == 0) {
                 menu->LabelMenu_Click();
-                menu->LabMenu_Click(1 + (step / 200) % 18);
+                menu->LabMenu_Click(1 + (step / 200) % vex::kPageCount);
             }
             RandomEvent(*menu, rng);
             if (menu->Ended()) {

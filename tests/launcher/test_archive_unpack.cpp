@@ -48,6 +48,28 @@ void DeclareEverySize(const std::string& zip, std::uint32_t size)
     test::WriteBytes(zip, b);
 }
 
+// Moves the first entry's data to `offset`, given in a zip64 extra field of
+// its central directory record.
+void PlaceDataAt(const std::string& zip, std::uint64_t offset)
+{
+    std::string b = test::ReadBytes(zip);
+    const std::size_t entry = FindSignature(b, "PK\x01\x02");
+    const auto get16 = [&](std::size_t at) { return static_cast<unsigned char>(b[at]) | static_cast<unsigned char>(b[at + 1]) << 8; };
+    const std::size_t nameLength = static_cast<std::size_t>(get16(entry + 28));
+    const std::size_t extraLength = static_cast<std::size_t>(get16(entry + 30));
+    std::string extra = {'\x01', '\x00', '\x08', '\x00'};
+    for (std::size_t i = 0; i < 8; ++i)
+        extra += static_cast<char>((offset >> (8 * i)) & 0xFF);
+    b[entry + 30] = static_cast<char>((extraLength + extra.size()) & 0xFF);
+    b[entry + 31] = static_cast<char>((extraLength + extra.size()) >> 8);
+    Put32(b, entry + 42, 0xFFFFFFFF);
+    b.insert(entry + 46 + nameLength, extra);
+    const std::size_t end = FindSignature(b, "PK\x05\x06");
+    const std::uint32_t directorySize = static_cast<std::uint32_t>(get16(end + 12) | get16(end + 14) << 16);
+    Put32(b, end + 12, directorySize + static_cast<std::uint32_t>(extra.size()));
+    test::WriteBytes(zip, b);
+}
+
 std::vector<ZipItem> ManyEntries(std::size_t n)
 {
     std::vector<ZipItem> items;
@@ -109,6 +131,12 @@ TEST(ArchiveUnpack, HostileArchivesWriteNothingAnywhere)
              const std::string b = test::ReadBytes(z);
              test::WriteBytes(z, b.substr(0, b.size() - 10));
          },
+         UnpackResult::Unreadable},
+        // No file can have such a position: the archive lies, the machine is
+        // fine, and the archive must not be tried again at every start.
+        {"data at a position no file can have", {{good, "ok"}}, [](const std::string& z) { PlaceDataAt(z, 1ull << 63); },
+         UnpackResult::Unreadable},
+        {"data at the last position", {{good, "ok"}}, [](const std::string& z) { PlaceDataAt(z, ~0ull); },
          UnpackResult::Unreadable},
         {"not an archive", {}, [](const std::string& z) { test::WriteBytes(z, "this is not a zip file"); }, UnpackResult::Unreadable},
     };

@@ -374,6 +374,31 @@ TEST_F(UpdateInstall, NamesEqualWithoutCaseAreOneFileAndOnlyTheNewestIsInstalled
                            }));
 }
 
+TEST_F(UpdateInstall, ADatabaseLeftForANamesakeIsNotInstalledByALaterUpdate)
+{
+    test::PutFile(Base("Database/logbook.mdb"), "the user's logbook", kOld);
+    test::PutFile(Support("LOGBOOK.MDB"), "db newer", kNew + 100);
+    test::PutFile(Support("logbook.mdb"), "db older", kNew);
+    Update_Install(suite.state, ui);
+    ASSERT_EQ(test::ReadBytes(Base("Database/logbook.mdb")), "db newer");
+
+    // The user works on; a later update brings only a note. The older
+    // database still in support is the one already installed, as the
+    // home platform sees it: it must not replace the user's logbook, and
+    // the backup of the logbook as it was before the first update stays.
+    test::PutFile(Base("Database/logbook.mdb"), "db newer and the user's flights", kNew + 200);
+    test::PutFile(Support("notes.txt"), "notes", kNew + 300);
+    ASSERT_TRUE(Update_Check(suite.state, ui));
+    ui.lines.clear();
+    Update_Install(suite.state, ui);
+
+    EXPECT_TRUE(ui.Only("message").empty());
+    EXPECT_EQ(test::ReadBytes(Base("Database/logbook.mdb")), "db newer and the user's flights");
+    EXPECT_EQ(test::ReadBytes(Base("Lastversion/logbook.mdb")), "the user's logbook");
+    EXPECT_EQ(test::ReadBytes(platform::ResolveNoCase(Base("Tech/notes.txt"))), "notes");
+    EXPECT_EQ(StoredStamp(), IniWith(FileStamp(Support("notes.txt"))));
+}
+
 // A database rotation that cannot be completed leaves the installed
 // database in its place and the new one in support, and reports why.
 class DatabaseRotationFailure : public UpdateInstall {

@@ -102,8 +102,9 @@ double CloudBaseAboveGround(double oat, double dewPoint)
 }
 
 // Every result from the inputs set; a result without its inputs is unset
-// and holds "0". Later steps read pressure altitude through its stored
-// text, as they would read the row.
+// and holds "0". Density altitude and ISA deviation take pressure altitude
+// as computed, not as read back from its 15-digit text, so no rounding of
+// an intermediate result reaches their last digits.
 void ComputeResults(StagedTags& t, SetRows& set)
 {
     for (int n = PressureAlt; n <= CloudBase; ++n) {
@@ -111,10 +112,10 @@ void ComputeResults(StagedTags& t, SetRows& set)
         set[static_cast<size_t>(n)] = false;
     }
     if (set[Elevation] && set[Qnh]) {
-        t.Store(PressureAlt, PressureAltitude(t.T(Elevation), t.T(Qnh)));
+        const double pa = PressureAltitude(t.T(Elevation), t.T(Qnh));
+        t.Store(PressureAlt, pa);
         set[PressureAlt] = true;
         if (set[Oat]) {
-            const double pa = t.T(PressureAlt);
             const double dewPoint = t.T(DewPoint);
             t.Store(IsaDev, IsaDeviation(pa, t.T(Oat)));
             t.Store(DensityAlt, DensityAltitude(pa, t.T(Oat), set[DewPoint] ? &dewPoint : nullptr));
