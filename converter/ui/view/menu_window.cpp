@@ -347,8 +347,12 @@ bool MenuWindow::ClipboardKey(const QKeyEvent& event)
     const Qt::KeyboardModifiers modifiers = CommandModifiers(event);
     const int key = event.key();
     if (modifiers == Qt::ControlModifier && (key == Qt::Key_C || key == Qt::Key_Insert)) {
-        // The row under the focus mark rather than the selected row.
-        QGuiApplication::clipboard()->setText(Text(menu_.CopyText(focus_.FocusedRow())));
+        // The row under the focus mark rather than the selected row. A row
+        // without a value has nothing to copy, as its right-click Copy is
+        // off: the clipboard keeps what it holds.
+        const std::string text = menu_.CopyText(focus_.FocusedRow());
+        if (!text.empty())
+            QGuiApplication::clipboard()->setText(Text(text));
         return true;
     }
     if ((modifiers == Qt::ControlModifier && key == Qt::Key_V) ||
