@@ -3,8 +3,11 @@
 #include "curl_library.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cstdlib>
 #include <cmath>
 #include <memory>
+#include <string_view>
 
 namespace vex::platform {
 namespace {
@@ -14,6 +17,66 @@ struct Sink {
     std::size_t maxBytes = 0;
     bool overflow = false;
 };
+
+// The headers of every answer on the way, looked at before the transfer
+// library follows a redirect.
+struct Headers {
+    long status = 0;             // of the answer whose headers are coming in
+    bool refusedRedirect = false; // a redirect to anything but http(s)
+};
+
+std::string_view Trimmed(std::string_view text)
+{
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
+        text.remove_prefix(1);
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
+        text.remove_suffix(1);
+    return text;
+}
+
+bool StartsWithNoCase(std::string_view text, std::string_view prefix)
+{
+    return text.size() >= prefix.size() &&
+           std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
+               return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+           });
+}
+
+// A redirect target leads to the web when it has no scheme of its own (a
+// path on the same server) or its scheme is http or https.
+bool WebTarget(std::string_view location)
+{
+    std::size_t i = 0;
+    if (location.empty() || !std::isalpha(static_cast<unsigned char>(location[0])))
+        return true;
+    while (i < location.size() && (std::isalnum(static_cast<unsigned char>(location[i])) || location[i] == '+' ||
+                                   location[i] == '-' || location[i] == '.'))
+        ++i;
+    if (i == location.size() || location[i] != ':')
+        return true;
+    const std::string_view scheme = location.substr(0, i);
+    return (scheme.size() == 4 && StartsWithNoCase(scheme, "http")) ||
+           (scheme.size() == 5 && StartsWithNoCase(scheme, "https"));
+}
+
+// The transfer library refuses other schemes too, but the reason it gives
+// depends on which protocols it was built with; refusing them here gives
+// the same reason on every system.
+std::size_t LookAtHeader(char* data, std::size_t size, std::size_t count, void* user)
+{
+    auto* headers = static_cast<Headers*>(user);
+    const std::size_t n = size * count;
+    const std::string_view line(data, n);
+    if (StartsWithNoCase(line, "HTTP/")) {
+        const std::size_t space = line.find(' ');
+        headers->status = space == std::string_view::npos ? 0 : std::atol(std::string(line.substr(space + 1, 3)).c_str());
+    } else if (headers->status / 100 == 3 && StartsWithNoCase(line, "location:") &&
+               !WebTarget(Trimmed(line.substr(9)))) {
+        headers->refusedRedirect = true;
+        return 0; // makes the transfer fail at once
+    }
+    return n;
+}
 
 std::size_t Collect(char* data, std::size_t size, std::size_t count, void* user)
 {
@@ -75,6 +138,9 @@ HttpResult HttpFetch(const std::string& url, const HttpLimits& limits, const std
     curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &Collect);
     curl_easy_setopt(h, CURLOPT_WRITEDATA, &sink);
+    Headers headers;
+    curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, &LookAtHeader);
+    curl_easy_setopt(h, CURLOPT_HEADERDATA, &headers);
 
     // The multi interface, so that the wait between two looks at the
     // connection is ours to bound: a stalled transfer still sees a cancel
@@ -109,6 +175,8 @@ HttpResult HttpFetch(const std::string& url, const HttpLimits& limits, const std
         if (msg->msg == CURLMSG_DONE && msg->easy_handle == h)
             code = msg->data.result;
 
+    if (headers.refusedRedirect)
+        return Failure(std::string(lib.easy_strerror(CURLE_UNSUPPORTED_PROTOCOL)) + ".");
     if (sink.overflow || code == CURLE_FILESIZE_EXCEEDED)
         return Failure("The server sent more than " + std::to_string(limits.maxBytes) + " bytes.");
     if (code == CURLE_HTTP_RETURNED_ERROR) {

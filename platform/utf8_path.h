@@ -20,4 +20,11 @@ inline std::string Utf8FromPath(const std::filesystem::path& path)
     return std::string(text.begin(), text.end());
 }
 
+// A path as a person reads it in a message: the system's own separators
+// throughout, whichever ones the parts it was joined from used.
+inline std::string PathForPeople(std::string_view utf8)
+{
+    return Utf8FromPath(PathFromUtf8(utf8).make_preferred());
+}
+
 } // namespace vex::platform

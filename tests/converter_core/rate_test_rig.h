@@ -31,7 +31,7 @@ struct CurrencyRig {
     FrameContext Context() { return {s, dialogs}; }
     // The currency page's record of the own currency's code.
     std::string& OwnCurrencyCode() { return s.records.Get<OwnCurrency>().OwnCurrencyCode; }
-    std::string IniPath() const { return dir / "Tech/vexAEROMATE.ini"; }
+    std::string IniPath() const { return (dir.path() / "Tech" / "vexAEROMATE.ini").string(); }
     std::string Ini() const { return test::ReadBytes(IniPath()); }
     std::string Rate(const std::string& key) const
     {

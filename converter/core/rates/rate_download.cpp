@@ -4,6 +4,7 @@
 #include "day_number.h"
 #include "download_steps.h"
 #include "settings_file.h"
+#include "utf8_path.h"
 
 namespace vex {
 
@@ -23,7 +24,7 @@ std::string OfflineMessage(const ConverterState& s, const DownloadSettings& sett
     const char* key = settings.source == RateSource::Ecb ? "EcbAddress" : "Host";
     return std::string("Internet connection is required to update the currency rates...\r\r"
                        "The rates are downloaded from the address in \"") +
-           key + "\" of section [Download] in " + SettingsFile(s) + ".";
+           key + "\" of section [Download] in " + platform::PathForPeople(SettingsFile(s)) + ".";
 }
 
 void DownloadRates(PageContext& c, long today)
