@@ -1,6 +1,7 @@
 #include "window_start.h"
 
 #include "loadable_module.h"
+#include "utf8_path.h"
 #include "window_entry.h"
 
 #include <filesystem>
@@ -22,7 +23,7 @@ int StartWindow(const std::vector<std::string>& candidates, const WindowStart& w
     std::string path = candidates.empty() ? std::string() : candidates.front();
     for (const std::string& candidate : candidates) {
         std::error_code ec;
-        if (std::filesystem::is_regular_file(candidate, ec)) {
+        if (std::filesystem::is_regular_file(platform::PathFromUtf8(candidate), ec)) {
             path = candidate;
             break;
         }

@@ -1,5 +1,6 @@
 #include "loadable_module.h"
 
+#include "utf8_path.h"
 #include "wide_text.h"
 
 #include <windows.h>
@@ -11,7 +12,8 @@ ModuleFunction LoadModuleFunction(const std::string& path, const std::string& na
     ModuleFunction f;
     // Never freed: a window toolkit keeps threads and exit handlers that
     // must find its code in place until the process ends.
-    HMODULE module = ::LoadLibraryW(win32::Wide(path).c_str());
+    // The system's loader takes only backslashes between a path's parts.
+    HMODULE module = ::LoadLibraryW(PathFromUtf8(path).make_preferred().c_str());
     if (!module) {
         f.error = path + ": " + win32::ErrorText(::GetLastError());
         return f;
