@@ -46,6 +46,10 @@ TEST(HttpFetch, FollowsRedirectsUpToTheBound)
     }
     server.Set("/end", {200, "arrived", "", false});
     EXPECT_EQ(HttpFetch(server.Url("/r2"), Short()).body, "arrived");
+    // Only a redirect is refused for its target's scheme: a Location on an
+    // answer that carries the resource leads nowhere.
+    server.Set("/here", {200, "here", "Location: file:///etc/hostname\r\n", false});
+    EXPECT_EQ(HttpFetch(server.Url("/here"), Short()).body, "here");
     const HttpResult tooFar = HttpFetch(server.Url("/r0"), Short());
     EXPECT_EQ(tooFar.outcome, HttpResult::Outcome::Failed);
     EXPECT_EQ(tooFar.reason, "Number of redirects hit maximum amount.");
@@ -60,6 +64,7 @@ TEST(HttpFetch, FailuresSayWhy)
     server.Set("/fits", {200, std::string(4096, 'x'), "", false});
     server.Set("/hang", {200, "start of a page", "", true});
     server.Set("/file", {302, "", "Location: file:///etc/hostname\r\n", false});
+    server.Set("/ftp", {301, "", "LOCATION:   FTP://127.0.0.1/x\r\n", false});
 
     EXPECT_EQ(HttpFetch(server.Url("/fits"), Short()).body.size(), 4096u);
     const std::pair<std::string, const char*> cases[] = {
@@ -68,6 +73,7 @@ TEST(HttpFetch, FailuresSayWhy)
         {server.Url("/big"), "The server sent more than 4096 bytes."},
         {server.Url("/big-stream"), "The server sent more than 4096 bytes."},
         {server.Url("/file"), "Unsupported protocol."},
+        {server.Url("/ftp"), "Unsupported protocol."},
         {"file:///etc/hostname", "Unsupported protocol."},
         {"ftp://127.0.0.1/x", "Unsupported protocol."},
         {"http://127.0.0.1:1/x", "Couldn't connect to server."}, // nothing listens on port 1
