@@ -31,5 +31,25 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-# Tests and generated tools run through Wine.
-set(CMAKE_CROSSCOMPILING_EMULATOR wine64)
+# A cross-built Qt runs its code generators (moc, rcc, uic) from the build
+# machine's Qt of the same version: Debian's, under /usr.
+if(NOT QT_HOST_PATH)
+  set(QT_HOST_PATH /usr CACHE PATH "Prefix of the build machine's Qt")
+  set(QT_HOST_PATH_CMAKE_DIR /usr/lib/x86_64-linux-gnu/cmake CACHE PATH "CMake packages of the build machine's Qt")
+endif()
+
+# Debian's rcc compresses with zstd, which the Windows Qt is built without.
+set(CMAKE_AUTORCC_OPTIONS --no-zstd)
+
+# pkg-config reads only the Windows prefix's .pc files (their paths are
+# absolute already).
+if(VEX_WINDOWS_SDK)
+  set(ENV{PKG_CONFIG_LIBDIR} ${VEX_WINDOWS_SDK}/lib/pkgconfig)
+  set(ENV{PKG_CONFIG_PATH} "")
+  set(ENV{PKG_CONFIG_SYSROOT_DIR} "")
+endif()
+
+# Tests and generated tools run through Wine: Debian's wine64 package keeps
+# its loader out of PATH, the wine package adds a wrapper there.
+find_program(VEX_WINE NAMES wine64 wine PATHS /usr/lib/wine NO_CMAKE_FIND_ROOT_PATH)
+set(CMAKE_CROSSCOMPILING_EMULATOR ${VEX_WINE})

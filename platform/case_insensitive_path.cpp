@@ -38,21 +38,23 @@ int CompareNamesNoCase(std::string_view a, std::string_view b)
 
 std::string ParentFolder(std::string_view path)
 {
-    const auto slash = path.find_last_of('/');
-    if (slash == std::string_view::npos)
+    std::size_t end = path.size();
+    while (end > 0 && !IsPathSeparator(path[end - 1]))
+        --end;
+    if (end == 0)
         return ".";
-    return slash == 0 ? "/" : std::string(path.substr(0, slash));
+    return end == 1 ? std::string(path.substr(0, 1)) : std::string(path.substr(0, end - 1));
 }
 
 std::string JoinPath(std::string_view folder, std::string_view name)
 {
     std::string out(folder);
-    while (out.size() > 1 && out.back() == '/')
+    while (out.size() > 1 && IsPathSeparator(out.back()) && IsPathSeparator(out[out.size() - 2]))
         out.pop_back();
-    if (!out.empty() && out.back() != '/')
+    if (!out.empty() && !IsPathSeparator(out.back()))
         out += '/';
     std::size_t skip = 0;
-    while (skip < name.size() && name[skip] == '/')
+    while (skip < name.size() && IsPathSeparator(name[skip]))
         ++skip;
     out += name.substr(skip);
     return out;

@@ -45,11 +45,16 @@ private:
     std::map<std::string, std::string> resolvedFolders_;
 };
 
-// The folder part of a path: everything before its last "/", "/" for a
-// name at the root, "." for a bare name.
+// Whether `c` separates the components of a path: "/" everywhere, and "\\"
+// too where the system takes both.
+bool IsPathSeparator(char c);
+
+// The folder part of a path: everything before its last separator, "/" for
+// a name at the root, "." for a bare name.
 std::string ParentFolder(std::string_view path);
 
-// Joins a folder and a name with exactly one "/" between them.
+// Joins a folder and a name with exactly one separator between them ("/"
+// unless the folder already ends with one).
 std::string JoinPath(std::string_view folder, std::string_view name);
 
 } // namespace vex::platform

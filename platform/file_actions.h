@@ -12,7 +12,16 @@ namespace vex::platform {
 bool FileExists(const std::string& path);   // a file (not a folder); links followed
 bool FolderExists(const std::string& path); // a folder; links followed
 FileError CreateFolder(const std::string& path); // one level; an existing folder is fine
+// An existing folder in which this process may create and remove files (as
+// the system's access rules decide, not only the folder's own marks).
+bool FolderMayBeWritten(const std::string& path);
 FileError DeleteFile(const std::string& path);   // a file or a link, never a folder
+
+// The system's text for why `path` cannot be read as a file: a folder, a
+// missing name, no access; opening never waits (a pipe without a writer).
+// When the system finds nothing wrong, its text for an input/output error:
+// the caller asks only after a read failed.
+std::string WhyNotReadableFile(const std::string& path);
 
 // Which file a path names at this moment (its device and file number), to
 // tell whether a name still holds the same file after a step; nothing when
@@ -23,6 +32,11 @@ struct FileId {
     bool operator==(const FileId&) const = default;
 };
 std::optional<FileId> IdentifyFile(const std::string& path);
+
+// Whether the system marks the file as one a folder listing leaves out: the
+// hidden or system attribute where files carry them (on POSIX a leading dot
+// is the only mark, and the name shows it).
+bool IsHiddenOrSystemFile(const std::string& path);
 
 // Lets the owner write the file (read-only, hidden and system attributes
 // have no other counterpart here). Errors are ignored; links are left alone.

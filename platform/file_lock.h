@@ -2,6 +2,7 @@
 #include "file_errors.h"
 
 #include <chrono>
+#include <cstdint>
 #include <string>
 
 namespace vex::platform {
@@ -29,14 +30,16 @@ public:
     // error of the open.
     [[nodiscard]] FileError Acquire(std::chrono::milliseconds wait);
     void Release();
-    bool Held() const { return fd_ >= 0; }
+    bool Held() const { return handle_ != -1; }
 
     // The lock file of `file`.
     static std::string LockFileOf(const std::string& file);
 
 private:
     std::string file_;
-    int fd_ = -1;
+    // The open lock file: a descriptor, or a handle where the system gives
+    // those; -1: none.
+    std::intptr_t handle_ = -1;
 };
 
 } // namespace vex::platform

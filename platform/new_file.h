@@ -2,6 +2,7 @@
 #include "file_errors.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -30,7 +31,9 @@ public:
     FileError Finish();
 
 private:
-    int fd_ = -1;
+    // The open file: a descriptor, or a handle where the system gives those
+    // (-1 is "none" for both).
+    std::intptr_t handle_ = -1;
     std::string path_;
 };
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 namespace vex::platform {
@@ -14,6 +15,10 @@ namespace vex::platform {
 // after the program under the cache home ($XDG_CACHE_HOME, default
 // ~/.cache), else under the configuration home ($XDG_CONFIG_HOME, default
 // ~/.config), made when missing and kept writable by the user alone.
+//
+// On Windows the lock is a named mutex in the session's own namespace
+// ("Local\"), which no other session can reach, with the user's security
+// id in its name; path() gives that name.
 class SingleInstance {
 public:
     enum class State {
@@ -37,7 +42,9 @@ public:
     const std::string& reason() const { return reason_; }
 
 private:
-    int fd_ = -1;
+    // The lock's descriptor, or its handle where the system gives those;
+    // -1: none.
+    std::intptr_t handle_ = -1;
     State state_ = State::Unavailable;
     std::string path_;
     std::string reason_;

@@ -2,6 +2,7 @@
 #include "display_session.h"
 #include "options.h"
 #include "program_folder.h"
+#include "program_start.h"
 #include "regional_settings.h"
 #include "script_driver.h"
 #include "script_file.h"
@@ -15,7 +16,8 @@
 
 int main(int argc, char** argv)
 {
-    const vex::ParsedOptions parsed = vex::ParseOptions(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
+    vex::platform::UseBinaryStandardStreams();
+    const vex::ParsedOptions parsed = vex::ParseOptions(vex::platform::ProgramArguments(argc, argv));
     const vex::Options& options = parsed.options;
     if (!parsed.error.empty()) {
         std::cerr << "vexAEROMATE: " << parsed.error << "\n" << vex::kUsage;

@@ -1,13 +1,12 @@
 #include "settings_folder.h"
 
 #include "atomic_file.h"
+#include "file_actions.h"
 #include "file_lock.h"
 #include "private_profile.h"
+#include "user_settings_folder.h"
+#include "utf8_path.h"
 
-#include <pwd.h>
-#include <unistd.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -27,15 +26,6 @@ const char* const kSettingsName = "vexAEROMATE.ini";
 #define VEX_DELIVERED_SETTINGS_DIR "../share/vexAEROMATE"
 #endif
 
-std::string HomeFolder()
-{
-    if (const char* home = std::getenv("HOME"); home && *home)
-        return home;
-    if (const passwd* user = ::getpwuid(::getuid()); user && user->pw_dir)
-        return user->pw_dir;
-    return {};
-}
-
 } // namespace
 
 SettingsFolder ChooseSettingsFolder(const SettingsFacts& facts)
@@ -44,18 +34,12 @@ SettingsFolder ChooseSettingsFolder(const SettingsFacts& facts)
         return {facts.folderOption, false};
     if (facts.programTechWritable)
         return {facts.programFolder, false};
-    // Only an absolute XDG_CONFIG_HOME counts; a relative one is ignored.
-    const fs::path config =
-        !facts.xdgConfigHome.empty() && facts.xdgConfigHome.front() == '/' ? fs::path(facts.xdgConfigHome)
-                                                                            : fs::path(facts.home) / ".config";
-    return {(config / "vexAEROMATE").lexically_normal().string(), true};
+    return {platform::Utf8FromPath((platform::PathFromUtf8(facts.userSettings) / "vexAEROMATE").lexically_normal()), true};
 }
 
 bool TechWritable(const std::string& folder)
 {
-    const std::string tech = (fs::path(folder) / "Tech").string();
-    std::error_code ec;
-    return fs::is_directory(tech, ec) && ::access(tech.c_str(), W_OK | X_OK) == 0;
+    return platform::FolderMayBeWritten(platform::Utf8FromPath(platform::PathFromUtf8(folder) / "Tech"));
 }
 
 SettingsFacts GatherSettingsFacts(const std::string& folderOption, const std::string& programFolder)
@@ -64,24 +48,22 @@ SettingsFacts GatherSettingsFacts(const std::string& folderOption, const std::st
     facts.folderOption = folderOption;
     facts.programFolder = programFolder;
     facts.programTechWritable = folderOption.empty() && TechWritable(programFolder);
-    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"))
-        facts.xdgConfigHome = xdg;
-    facts.home = HomeFolder();
+    facts.userSettings = platform::UserSettingsFolder();
     return facts;
 }
 
 std::string PreparePerUserFolder(const std::string& folder, const std::string& deliveredIni)
 {
-    const fs::path tech = fs::path(folder) / "Tech";
+    const fs::path tech = platform::PathFromUtf8(folder) / "Tech";
     std::error_code ec;
     fs::create_directories(tech, ec);
     if (ec)
-        return "cannot create " + tech.string() + ": " + ec.message();
+        return "cannot create " + platform::Utf8FromPath(tech) + ": " + ec.message();
     const fs::path ini = tech / kSettingsName;
     // Anything at that name, even a link to nowhere, is the user's.
     if (fs::exists(fs::symlink_status(ini, ec)))
         return {};
-    std::ifstream in(deliveredIni, std::ios::binary);
+    std::ifstream in(platform::PathFromUtf8(deliveredIni), std::ios::binary);
     if (!in)
         return "cannot read the delivered settings file " + deliveredIni;
     const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -91,23 +73,23 @@ std::string PreparePerUserFolder(const std::string& folder, const std::string& d
     // replaces a file there: a kill during the copy leaves no empty file
     // that would then count as the user's. Other writers of the file wait,
     // and the temporary file of a killed copy is removed meanwhile.
-    platform::FileWriteLock lock(ini.string());
+    platform::FileWriteLock lock(platform::Utf8FromPath(ini));
     platform::FileError error = lock.Acquire(platform::kProfileLockWait);
     if (!error) {
-        platform::RemoveWriteLeftovers(ini.string());
-        error = platform::CreateFileAtomically(ini.string(), text);
+        platform::RemoveWriteLeftovers(platform::Utf8FromPath(ini));
+        error = platform::CreateFileAtomically(platform::Utf8FromPath(ini), text);
     }
     // Another start that made the copy at the same moment is as good.
     if (error && fs::exists(fs::symlink_status(ini, ec)))
         return {};
     if (error)
-        return "cannot write " + ini.string() + ": " + error.description;
+        return "cannot write " + platform::Utf8FromPath(ini) + ": " + error.description;
     return {};
 }
 
 std::string DeliveredSettingsFile(const std::string& programFolder)
 {
-    return (fs::path(programFolder) / VEX_DELIVERED_SETTINGS_DIR / kSettingsName).lexically_normal().string();
+    return platform::Utf8FromPath((platform::PathFromUtf8(programFolder) / VEX_DELIVERED_SETTINGS_DIR / kSettingsName).lexically_normal());
 }
 
 } // namespace vex

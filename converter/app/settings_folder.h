@@ -9,8 +9,7 @@ struct SettingsFacts {
     std::string folderOption;         // --folder DIR; empty when not given
     std::string programFolder;        // the folder of the running program
     bool programTechWritable = false; // programFolder/Tech exists and may be written
-    std::string xdgConfigHome;        // $XDG_CONFIG_HOME; empty when unset
-    std::string home;                 // the user's home folder
+    std::string userSettings;         // the user's settings folder (platform::UserSettingsFolder)
 };
 
 struct SettingsFolder {
@@ -19,9 +18,9 @@ struct SettingsFolder {
 };
 
 // --folder wins; else a program folder whose Tech/ may be written (a portable
-// copy, or the build folder); else, for an installed copy, the user's
-// $XDG_CONFIG_HOME/vexAEROMATE (~/.config/vexAEROMATE when the variable is
-// unset, empty or not an absolute path).
+// copy, or the build folder); else, for an installed copy, vexAEROMATE/ in
+// the user's settings folder ($XDG_CONFIG_HOME or ~/.config on POSIX,
+// %APPDATA% on Windows).
 SettingsFolder ChooseSettingsFolder(const SettingsFacts& facts);
 
 // The facts of this run: the environment, the user's home folder and the
@@ -39,7 +38,8 @@ bool TechWritable(const std::string& folder);
 std::string PreparePerUserFolder(const std::string& folder, const std::string& deliveredIni);
 
 // The delivered settings file of a program installed in `programFolder`:
-// the share/vexAEROMATE/ folder of the same installation.
+// in the share/vexAEROMATE/ folder of the same installation, or, where the
+// build says so (Windows), in the program folder's own Tech/.
 std::string DeliveredSettingsFile(const std::string& programFolder);
 
 } // namespace vex

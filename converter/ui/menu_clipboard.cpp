@@ -2,9 +2,10 @@
 //
 // Copy takes, in this order:
 // - on the page menu: the display;
-// - on the Snowtam page: the decoded rows, one "caption: value" line for
-//   each row that has a unit caption and a decoded text, joined by LF (no LF
-//   after the last); the display while nothing is decoded;
+// - on a text page (Snowtam, Runway Condition): the decoded rows, one
+//   "caption: value" line for each row that has a unit caption and a
+//   decoded text, joined by LF (no LF after the last); the display while
+//   nothing is decoded;
 // - while an entry is being typed: the display. An entry is being typed
 //   when a key built it (EntryTyped, so a typed 0 counts too), or when it is
 //   not the empty entry (EntryText "" or "0", as a cleared or converted entry
@@ -22,14 +23,18 @@
 // entry applies; the paste scanners (paste_keys.h) say which texts are
 // numbers in which region, and on the Snowtam page which are groups. A text
 // of more than kPasteCharacterLimit characters, and anything the scanner
-// refuses, beeps and leaves the entry as it was. On the page menu a paste
-// does nothing, as keys do there.
+// refuses, beeps and leaves the entry as it was. A page that reads whole
+// reports (PasteRule::Text) takes the pasted text as a whole instead, up to
+// the limit of its text entry rule. On the page menu a paste does nothing,
+// as keys do there.
 #include "menu.h"
 
 #include "paste_keys.h"
+#include "text_page.h"
 #include "utf8_text.h"
 
 #include <optional>
+#include <utility>
 
 namespace vex {
 
@@ -77,12 +82,24 @@ void Menu::Paste(const std::string& text)
 {
     if (!pageShown_)
         return;
-    if (text.size() > kPasteCharacterLimit && CharacterCount(text) > kPasteCharacterLimit) {
+    const PageDefinition& page = Page();
+    const std::size_t limit = page.paste == PasteRule::Text ? page.textEntry->pasteLimit : kPasteCharacterLimit;
+    if (text.size() > limit && CharacterCount(text) > limit) {
         dialogs_.Beep();
         return;
     }
+    if (page.paste == PasteRule::Text) {
+        // A clipboard of blanks only would wipe the typed text for nothing.
+        std::string entry = PastedText(text);
+        if (entry.find_first_not_of(' ') == std::string::npos) {
+            dialogs_.Beep();
+            return;
+        }
+        SetTextEntry(s_, std::move(entry), *page.textEntry);
+        return;
+    }
     const std::optional<std::string> keys =
-        Page().paste == PasteRule::Group ? SnowtamKeys(text) : NumberKeys(text, s_.regional);
+        page.paste == PasteRule::Group ? SnowtamKeys(text) : NumberKeys(text, s_.regional);
     if (!keys) {
         dialogs_.Beep();
         return;

@@ -3,6 +3,7 @@
 
 #include "number_format.h"
 #include "number_text.h"
+#include "text_page.h"
 #include "utf8_text.h"
 
 #include <cmath>
@@ -29,7 +30,7 @@ void Menu::Form_KeyPress(int& KeyAscii)
         return;
     if (s_.entryKind == EntryKind::Text) {
         FrameContext c{s_, dialogs_};
-        Page().textKey(c, KeyAscii);
+        TextEntryKey(c, KeyAscii, *Page().textEntry);
         return;
     }
     if (s_.calc.OperatorPressed) {
@@ -160,7 +161,7 @@ void Menu::DisplayValue()
         text += entry.substr(at + dec.size());
         s_.display = text;
     }
-    s_.displayFontPt = CharacterCount(s_.display) > 11 ? 10 : 18;
+    s_.displayFontPt = DisplayFontPt(s_.display);
 }
 
 void Menu::LabValue_Click(int Index)

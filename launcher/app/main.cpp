@@ -9,12 +9,14 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "base_folder.h"
 #include "display_session.h"
 #include "frm_update.h"
 #include "launcher_state.h"
 #include "program_folder.h"
+#include "program_start.h"
 #include "single_instance.h"
 #include "start_up.h"
 #include "unattended_frame.h"
@@ -50,13 +52,15 @@ bool Unattended()
 
 int main(int argc, char* argv[])
 {
+    vex::platform::UseBinaryStandardStreams();
+    const std::vector<std::string> arguments = vex::platform::ProgramArguments(argc, argv);
     // Any other command line names the suite folder, even one that starts
     // with a dash.
-    if (argc == 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h")) {
+    if (arguments.size() == 1 && (arguments[0] == "--help" || arguments[0] == "-h")) {
         std::cout << kUsage;
         return 0;
     }
-    if (argc == 2 && std::string(argv[1]) == "--version") {
+    if (arguments.size() == 1 && arguments[0] == "--version") {
         std::cout << "vexFLIGHTBOOK " VEX_VERSION "\n";
         return 0;
     }
@@ -69,7 +73,7 @@ int main(int argc, char* argv[])
     }
 
     LauncherState state;
-    state.Arguments.assign(argv + (argc > 0 ? 1 : 0), argv + argc);
+    state.Arguments = arguments;
 
     // The lock comes first: a second copy ends before anything else is done.
     vex::platform::SingleInstance instance(kProductName);

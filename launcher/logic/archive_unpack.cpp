@@ -4,6 +4,7 @@
 #include "file_actions.h"
 #include "move_checks.h"
 #include "new_file.h"
+#include "utf8_path.h"
 
 #include <zip.h>
 
@@ -20,6 +21,8 @@ namespace vex::launcher {
 namespace fs = std::filesystem;
 
 namespace {
+
+fs::path Path(const std::string& utf8) { return platform::PathFromUtf8(utf8); }
 
 constexpr std::string_view kStagingPrefix = ".vexunpack-";
 constexpr unsigned kUnixTypeMask = 0170000;
@@ -107,7 +110,7 @@ platform::FileError MakeStaging(const std::string& folder, Staging& staging)
     std::random_device rd;
     for (int attempt = 0; attempt < 16; ++attempt) {
         const auto tag = std::to_string(rd()) + std::to_string(rd());
-        fs::path p = fs::path(folder) / (std::string(kStagingPrefix) + tag);
+        fs::path p = platform::PathFromUtf8(folder) / (std::string(kStagingPrefix) + tag);
         std::error_code ec;
         if (fs::create_directory(p, ec)) {
             staging.path = std::move(p);
@@ -182,14 +185,14 @@ Outcome WriteEntry(zip_t* za, const Planned& entry, const std::string& path, con
 
 std::string StagedPath(const Staging& staging, std::size_t k)
 {
-    return (staging.path / std::to_string(k)).string();
+    return platform::Utf8FromPath(staging.path / std::to_string(k));
 }
 
 // Where the file that the k-th staged file replaces is kept until all of
 // them have arrived.
 std::string KeptPath(const Staging& staging, std::size_t k)
 {
-    return (staging.path / ("kept-" + std::to_string(k))).string();
+    return platform::Utf8FromPath(staging.path / ("kept-" + std::to_string(k)));
 }
 
 // Moves every staged file to its target, all or nothing: the file each one
@@ -204,29 +207,29 @@ platform::FileError MoveOutOfStaging(const Staging& staging, const std::vector<s
         std::error_code ec;
         for (std::size_t k = replaced.size(); k-- > 0;) {
             if (replaced[k])
-                fs::rename(KeptPath(staging, k), targets[k], ec);
+                fs::rename(Path(KeptPath(staging, k)), Path(targets[k]), ec);
             else
-                fs::remove(targets[k], ec);
+                fs::remove(Path(targets[k]), ec);
         }
         return error;
     };
     for (std::size_t k = 0; k < targets.size(); ++k) {
         std::error_code ec;
-        const bool exists = fs::exists(fs::symlink_status(targets[k], ec));
+        const bool exists = fs::exists(fs::symlink_status(Path(targets[k]), ec));
         bool linked = false;
         if (exists) {
             platform::TakePermissionsOf(StagedPath(staging, k), targets[k]);
-            fs::create_hard_link(targets[k], KeptPath(staging, k), ec);
+            fs::create_hard_link(Path(targets[k]), Path(KeptPath(staging, k)), ec);
             linked = !ec;
             if (!linked) {
-                fs::rename(targets[k], KeptPath(staging, k), ec);
+                fs::rename(Path(targets[k]), Path(KeptPath(staging, k)), ec);
                 if (ec)
                     return undo(platform::FileErrorFromSystem(ec.value(), targets[k]));
             }
         }
         if (platform::FileError e = moves.Move(StagedPath(staging, k), targets[k])) {
             if (exists && !linked)
-                fs::rename(KeptPath(staging, k), targets[k], ec);
+                fs::rename(Path(KeptPath(staging, k)), Path(targets[k]), ec);
             return undo(std::move(e));
         }
         replaced.push_back(exists);
@@ -266,14 +269,14 @@ std::string EntryFileName(std::string_view name)
 void RemoveStaleStaging(const std::string& folder)
 {
     std::error_code ec;
-    fs::directory_iterator it(platform::ResolveNoCase(folder), ec);
+    fs::directory_iterator it(Path(platform::ResolveNoCase(folder)), ec);
     if (ec)
         return;
     std::vector<fs::path> stale;
     for (; it != fs::directory_iterator(); it.increment(ec)) {
         if (ec)
             break;
-        const std::string name = it->path().filename().string();
+        const std::string name = platform::Utf8FromPath(it->path().filename());
         std::error_code typeEc;
         if (name.starts_with(kStagingPrefix) && it->is_directory(typeEc) && !it->is_symlink(typeEc))
             stale.push_back(it->path());
@@ -343,7 +346,7 @@ Outcome Unpack(const std::string& archivePath, const std::string& folderPath, Fi
     for (const Planned& p : plan)
         needed += p.size;
     std::error_code ec;
-    if (const auto space = fs::space(folder, ec); !ec) {
+    if (const auto space = fs::space(Path(folder), ec); !ec) {
         // More than the whole disk can hold is a lie of the archive; more
         // than is free now may fit once room is made.
         if (space.capacity < needed)
@@ -373,7 +376,7 @@ Outcome Unpack(const std::string& archivePath, const std::string& folderPath, Fi
     }
 
     // Whole on disk before any of it is seen in the folder.
-    if (platform::FileError e = platform::SyncFileSystem(staging.path.string()))
+    if (platform::FileError e = platform::SyncFileSystem(platform::Utf8FromPath(staging.path)))
         return Machine(UnpackResult::WriteFailed, std::move(e));
     if (platform::FileError e = MoveOutOfStaging(staging, targets, moves))
         return Machine(UnpackResult::WriteFailed, std::move(e));

@@ -1,6 +1,8 @@
 #include "folder_listing.h"
 
 #include "case_insensitive_path.h"
+#include "file_actions.h"
+#include "utf8_path.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -49,17 +51,18 @@ std::vector<std::string> ListFolder(const std::string& folder, std::string_view 
     namespace fs = std::filesystem;
     std::vector<std::string> names;
     std::error_code ec;
-    fs::directory_iterator it(platform::ResolveNoCase(folder), ec);
+    fs::directory_iterator it(platform::PathFromUtf8(platform::ResolveNoCase(folder)), ec);
     if (ec)
         return names;
     for (; it != fs::directory_iterator(); it.increment(ec)) {
         if (ec)
             break;
-        std::string name = it->path().filename().string();
+        std::string name = platform::Utf8FromPath(it->path().filename());
         if (name.empty() || name[0] == '.')
             continue;
         std::error_code typeEc;
-        if (!it->is_regular_file(typeEc) || it->is_symlink(typeEc))
+        if (!it->is_regular_file(typeEc) || it->is_symlink(typeEc) ||
+            platform::IsHiddenOrSystemFile(platform::Utf8FromPath(it->path())))
             continue;
         if (MatchesPattern(name, pattern))
             names.push_back(std::move(name));

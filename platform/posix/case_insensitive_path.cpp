@@ -35,6 +35,8 @@ std::string FindNoCase(const std::string& folder, const std::string& name)
 
 } // namespace
 
+bool IsPathSeparator(char c) { return c == '/'; }
+
 std::string ResolveNoCase(const std::string& path)
 {
     if (path.empty())

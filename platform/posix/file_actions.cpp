@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 
 namespace vex::platform {
 
@@ -30,6 +31,11 @@ FileError CreateFolder(const std::string& path)
     return FileErrorFromSystem(err, path);
 }
 
+bool FolderMayBeWritten(const std::string& path)
+{
+    return FolderExists(path) && ::access(path.c_str(), W_OK | X_OK) == 0;
+}
+
 FileError DeleteFile(const std::string& path)
 {
     struct stat st{};
@@ -40,6 +46,17 @@ FileError DeleteFile(const std::string& path)
     return FileErrorFromSystem(errno, path);
 }
 
+std::string WhyNotReadableFile(const std::string& path)
+{
+    if (FolderExists(path))
+        return std::strerror(EISDIR);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return std::strerror(errno);
+    ::close(fd);
+    return std::strerror(EIO);
+}
+
 std::optional<FileId> IdentifyFile(const std::string& path)
 {
     struct stat st{};
@@ -47,6 +64,8 @@ std::optional<FileId> IdentifyFile(const std::string& path)
         return std::nullopt;
     return FileId{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
 }
+
+bool IsHiddenOrSystemFile(const std::string&) { return false; }
 
 void MakeWritable(const std::string& path)
 {

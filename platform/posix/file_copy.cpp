@@ -1,13 +1,13 @@
 #include "file_copy.h"
 
 #include "case_insensitive_path.h"
+#include "copy_temp_name.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <functional>
 #include <set>
 #include <vector>
 
@@ -24,20 +24,6 @@ struct Fd {
             ::close(fd);
     }
 };
-
-// Hidden, so that folder listings never show a copy in progress; fixed per
-// target, so that a copy cut off by a crash is simply redone next time.
-std::string TemporaryNameFor(const std::string& target)
-{
-    const auto slash = target.find_last_of('/');
-    std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
-    if (base.size() > 200) {
-        const std::size_t hash = std::hash<std::string>{}(base);
-        base.resize(180);
-        base += "-" + std::to_string(hash);
-    }
-    return ParentFolder(target) + "/.vexcopy-" + base;
-}
 
 // Copies every byte; in the kernel where it can, else through a buffer.
 int CopyContents(int in, int out)
@@ -142,7 +128,7 @@ FileError WriteCopy(const std::string& source, const std::string& temp, const st
 
 FileError CopyFileReplacing(const std::string& source, const std::string& target, Permissions permissions)
 {
-    const std::string temp = TemporaryNameFor(target);
+    const std::string temp = TemporaryCopyName(target);
     if (FileError e = WriteCopy(source, temp, target, true, permissions))
         return e;
     if (::rename(temp.c_str(), target.c_str()) != 0) {
@@ -182,7 +168,7 @@ FileError CopyBatch::Stage(const std::string& source, const std::string& target,
     struct stat st{};
     if (::lstat(target.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
         return FileErrorFromSystem(EISDIR, target);
-    Staged s{TemporaryNameFor(target), target, label};
+    Staged s{TemporaryCopyName(target), target, label};
     std::uint64_t size = 0;
     if (FileError e = WriteCopy(source, s.temp, target, false, permissions, &size))
         return e;
@@ -229,11 +215,6 @@ CopyBatch::Failure CopyBatch::Commit()
     for (std::size_t k = done; k < staged.size(); ++k)
         (void)::unlink(staged[k].temp.c_str());
     return failure;
-}
-
-bool CopyBatch::HasTarget(const std::string& target) const
-{
-    return foldedTargets_.count(FoldedName(target)) != 0;
 }
 
 } // namespace vex::platform

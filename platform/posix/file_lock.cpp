@@ -24,7 +24,7 @@ std::string FileWriteLock::LockFileOf(const std::string& file)
 
 FileError FileWriteLock::Acquire(std::chrono::milliseconds wait)
 {
-    if (fd_ >= 0)
+    if (handle_ >= 0)
         return {};
     const std::string name = LockFileOf(file_);
     // Never through a link, and without blocking on a pipe planted there.
@@ -42,7 +42,7 @@ FileError FileWriteLock::Acquire(std::chrono::milliseconds wait)
     auto pause = std::chrono::milliseconds(1);
     for (;;) {
         if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
-            fd_ = fd;
+            handle_ = fd;
             return {};
         }
         const int error = errno;
@@ -62,10 +62,10 @@ FileError FileWriteLock::Acquire(std::chrono::milliseconds wait)
 
 void FileWriteLock::Release()
 {
-    if (fd_ < 0)
+    if (handle_ < 0)
         return;
-    ::close(fd_); // closing the last descriptor of the open file ends its lock
-    fd_ = -1;
+    ::close(static_cast<int>(handle_)); // closing the last descriptor of the open file ends its lock
+    handle_ = -1;
 }
 
 } // namespace vex::platform

@@ -95,21 +95,22 @@ SingleInstance::SingleInstance(const std::string& programName)
     // followed. The file itself is never removed: removing it would let two
     // copies lock two different files.
     do {
-        fd_ = ::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
-    } while (fd_ < 0 && errno == EINTR);
-    if (fd_ < 0) {
+        handle_ = ::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
+    } while (handle_ < 0 && errno == EINTR);
+    if (handle_ < 0) {
         reason_ = SystemReason(errno == ELOOP ? EACCES : errno);
         return;
     }
-    if (::fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid()) {
+    const int fd = static_cast<int>(handle_);
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid()) {
         reason_ = SystemReason(EACCES);
-        ::close(fd_);
-        fd_ = -1;
+        ::close(fd);
+        handle_ = -1;
         return;
     }
     int rc;
     do {
-        rc = ::flock(fd_, LOCK_EX | LOCK_NB);
+        rc = ::flock(fd, LOCK_EX | LOCK_NB);
     } while (rc != 0 && errno == EINTR);
     if (rc == 0) {
         state_ = State::Acquired;
@@ -119,14 +120,14 @@ SingleInstance::SingleInstance(const std::string& programName)
         state_ = State::HeldByOther;
     else
         reason_ = SystemReason(errno);
-    ::close(fd_);
-    fd_ = -1;
+    ::close(fd);
+    handle_ = -1;
 }
 
 SingleInstance::~SingleInstance()
 {
-    if (fd_ >= 0)
-        ::close(fd_);
+    if (handle_ >= 0)
+        ::close(static_cast<int>(handle_));
 }
 
 } // namespace vex::platform

@@ -20,7 +20,7 @@ using vex::test::WriteBytes;
 
 namespace {
 
-TEST(ChooseSettingsFolder, OptionThenWritableProgramFolderThenTheUsersConfig)
+TEST(ChooseSettingsFolder, OptionThenWritableProgramFolderThenTheUsersSettingsFolder)
 {
     const struct {
         const char* name;
@@ -28,17 +28,11 @@ TEST(ChooseSettingsFolder, OptionThenWritableProgramFolderThenTheUsersConfig)
         const char* folder;
         bool perUser;
     } cases[] = {
-        {"--folder wins over a writable program folder", {"/data/mine", "/opt/vex", true, "/cfg", "/home/ann"},
-         "/data/mine", false},
-        {"--folder wins over a read-only one", {"rel/dir", "/usr/bin", false, "/cfg", "/home/ann"}, "rel/dir", false},
-        {"portable copy", {"", "/media/stick/vex", true, "/cfg", "/home/ann"}, "/media/stick/vex", false},
-        {"installed, XDG_CONFIG_HOME set", {"", "/usr/bin", false, "/cfg", "/home/ann"}, "/cfg/vexAEROMATE", true},
-        {"installed, XDG_CONFIG_HOME with a slash", {"", "/usr/bin", false, "/cfg/", "/home/ann"}, "/cfg/vexAEROMATE",
-         true},
-        {"installed, XDG_CONFIG_HOME unset", {"", "/usr/bin", false, "", "/home/ann"}, "/home/ann/.config/vexAEROMATE",
-         true},
-        {"installed, XDG_CONFIG_HOME relative is ignored", {"", "/usr/bin", false, "cfg", "/home/ann/"},
-         "/home/ann/.config/vexAEROMATE", true},
+        {"--folder wins over a writable program folder", {"/data/mine", "/opt/vex", true, "/cfg"}, "/data/mine", false},
+        {"--folder wins over a read-only one", {"rel/dir", "/usr/bin", false, "/cfg"}, "rel/dir", false},
+        {"portable copy", {"", "/media/stick/vex", true, "/cfg"}, "/media/stick/vex", false},
+        {"installed", {"", "/usr/bin", false, "/cfg"}, "/cfg/vexAEROMATE", true},
+        {"installed, folder with a slash", {"", "/usr/bin", false, "/cfg/"}, "/cfg/vexAEROMATE", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,4 +1,5 @@
 #include "catalogue.h"
+#include "text_page.h"
 
 #include <gtest/gtest.h>
 
@@ -67,9 +68,10 @@ TEST(Catalogue, EveryPageCarriesWhatItsEntryKindNeeds)
     for (int p = 1; p <= vex::kPageCount; ++p) {
         const vex::PageDefinition& page = vex::PageCatalogue(p);
         if (page.entry == vex::EntryKind::Text) {
-            EXPECT_NE(page.textKey, nullptr) << p;
+            EXPECT_NE(page.textEntry, nullptr) << p;
             EXPECT_NE(page.decode, nullptr) << p;
         } else {
+            EXPECT_NE(page.paste, vex::PasteRule::Text) << p; // a text paste needs a text entry
             EXPECT_NE(page.convert, nullptr) << p;
         }
         // A page with buttons of its own names all three.
@@ -87,6 +89,8 @@ TEST(Catalogue, EveryPageCarriesWhatItsEntryKindNeeds)
     EXPECT_EQ(vex::PageCatalogue(vex::PageSnowtam).entry, vex::EntryKind::Text);
     EXPECT_EQ(vex::PageCatalogue(vex::PageSnowtam).paste, vex::PasteRule::Group);
     EXPECT_EQ(vex::PageCatalogue(vex::PageWeight).paste, vex::PasteRule::Number);
+    EXPECT_EQ(vex::PageCatalogue(vex::PageRunwayCondition).paste, vex::PasteRule::Text);
+    EXPECT_EQ(vex::PageCatalogue(vex::PageRunwayCondition).textEntry->pasteLimit, 4000u);
     EXPECT_THROW(vex::PageCatalogue(vex::kPageCount + 1), std::out_of_range);
 }
 

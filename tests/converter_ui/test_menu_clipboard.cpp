@@ -94,3 +94,41 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 } // namespace
+
+namespace {
+
+// The Runway Condition page takes a paste as a whole: a SNOWTAM of up to
+// 4,000 characters, longer than keys may type; beyond that, and a paste of
+// blanks only, it beeps and the entry stays.
+TEST(PasteText, ReplacesTheEntryUpToTheLimit)
+{
+    std::ostringstream events;
+    vex::ScriptDialogs dialogs(events);
+    vex::Menu m(dialogs, kEnUS, ".");
+    m.Form_Load();
+    m.Form_Activate();
+    m.LabMenu_Click(vex::PageRunwayCondition);
+    int key = 'x';
+    m.Form_KeyPress(key);
+
+    const std::string line = "09r 5/2/2 wet/slush/slush\r\n";
+    const std::string longest = line + Repeated("\xC3\xA9", 4000 - 27);
+    m.Paste(longest);
+    EXPECT_EQ(events.str(), "");
+    EXPECT_EQ(m.State().EntryText, "09R 5/2/2 WET/SLUSH/SLUSH " + Repeated("\xC3\xA9", 3973));
+    EXPECT_EQ(m.State().display, Repeated("\xC3\xA9", 18));
+
+    for (const std::string& refused : {longest + "A", std::string(" \r\n\t"), std::string()}) {
+        events.str("");
+        m.Paste(refused);
+        EXPECT_EQ(events.str(), "beep\n");
+        EXPECT_EQ(m.State().EntryText, "09R 5/2/2 WET/SLUSH/SLUSH " + Repeated("\xC3\xA9", 3973));
+    }
+    // Keys go on from a pasted text.
+    m.Paste("09R");
+    key = 'l';
+    m.Form_KeyPress(key);
+    EXPECT_EQ(m.State().EntryText, "09RL");
+}
+
+} // namespace

@@ -113,13 +113,15 @@ TEST(ScriptCommands, ReadmeListsTheCommandTable)
     }
 }
 
-// The number of pages as the README and the design notes give it is the
-// catalogue's.
+// The number of pages as the README, the design notes and the manual page
+// give it is the catalogue's.
 TEST(ScriptCommands, DocumentsGiveTheCataloguePageCount)
 {
     const std::string pages = std::to_string(vex::kPageCount);
     EXPECT_NE(RepositoryFile("README.md").find("window:\n  " + pages + " pages,"), std::string::npos) << pages;
     EXPECT_NE(RepositoryFile("docs/DESIGN.md").find("`page` (1-" + pages + ")"), std::string::npos) << pages;
+    EXPECT_NE(RepositoryFile("packaging/man/vexAEROMATE.1").find("window: " + pages + " pages,"), std::string::npos)
+        << pages;
 }
 
 } // namespace

@@ -68,6 +68,28 @@ TEST(Clipboard, CopyTakesTheMarkedRowOrTheEntryBeingTyped)
     EXPECT_TRUE(Clipboard().endsWith(QStringLiteral("\nBraking Action: Medium"))) << Clipboard().toStdString();
 }
 
+// A row without a value has nothing to copy (its right-click Copy is off):
+// Ctrl+C on it leaves the clipboard as it was rather than emptying it.
+TEST(Clipboard, CopyOnARowWithoutValueKeepsTheClipboard)
+{
+    WindowHarness h;
+    h.PageMenu().LabMenu[PageAltitudes]->setFocus();
+    h.Key(Qt::Key_Space, QStringLiteral(" "));
+    ASSERT_EQ(h.menu->State().PageIndex, PageAltitudes);
+    h.Type("1500");
+    h.Key(Qt::Key_Space, QStringLiteral(" ")); // the elevation, selected
+    h.Key(Qt::Key_Right);
+    h.Key(Qt::Key_Down); // the dew point, empty
+    ASSERT_TRUE(h.RowValue(4).isEmpty());
+    QGuiApplication::clipboard()->setText(QStringLiteral("QNH 1013"));
+    Copy(h);
+    EXPECT_EQ(Clipboard(), QStringLiteral("QNH 1013"));
+    // On a fresh page the focus mark stands on an empty row too.
+    h.Key(Qt::Key_F7);
+    Copy(h);
+    EXPECT_EQ(Clipboard(), QStringLiteral("QNH 1013"));
+}
+
 TEST(Clipboard, PasteEntersANumberInEveryRegionAndBeepsAtTheRest)
 {
     struct Case { Regional regional; const char* text; bool insertKey; const char* display; };

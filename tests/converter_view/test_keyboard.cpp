@@ -104,9 +104,11 @@ TEST(Keyboard, ArrowsMoveOverTheMenuGridAndSpaceOrEnterOpens)
     struct Case { int from; int key; int to; };
     const Case cases[] = {
         {1, Qt::Key_Left, 1}, {1, Qt::Key_Up, 1}, {1, Qt::Key_Right, 2}, {3, Qt::Key_Right, 4},
-        {4, Qt::Key_Left, 3}, {2, Qt::Key_Down, 5}, {16, Qt::Key_Up, 13}, {17, Qt::Key_Down, 17},
-        {15, Qt::Key_Down, 18}, {18, Qt::Key_Right, 19}, {16, Qt::Key_Down, 19}, {19, Qt::Key_Up, 16},
-        {19, Qt::Key_Left, 18}, {19, Qt::Key_Right, 19}, {19, Qt::Key_Down, 19},
+        {4, Qt::Key_Left, 3}, {2, Qt::Key_Down, 5}, {16, Qt::Key_Up, 13}, {15, Qt::Key_Down, 18},
+        // The seventh line: Altitudes and Runway Condition.
+        {18, Qt::Key_Right, 19}, {16, Qt::Key_Down, 19}, {19, Qt::Key_Up, 16}, {19, Qt::Key_Left, 18},
+        {19, Qt::Key_Down, 19}, {18, Qt::Key_Down, 18}, {17, Qt::Key_Down, 20}, {19, Qt::Key_Right, 20},
+        {20, Qt::Key_Left, 19}, {20, Qt::Key_Up, 17}, {20, Qt::Key_Right, 20}, {20, Qt::Key_Down, 20},
     };
     WindowHarness h;
     for (const Case& c : cases) {
@@ -120,7 +122,7 @@ TEST(Keyboard, ArrowsMoveOverTheMenuGridAndSpaceOrEnterOpens)
     Tab(h);
     EXPECT_EQ(Focused(h), h.PageMenu().LabMenu[1]);
     Tab(h, false);
-    EXPECT_EQ(Focused(h), h.PageMenu().LabMenu[vex::PageAltitudes]);
+    EXPECT_EQ(Focused(h), h.PageMenu().LabMenu[vex::kPageCount]);
 
     h.PageMenu().LabMenu[9]->setFocus();
     Space(h);

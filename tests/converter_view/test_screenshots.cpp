@@ -75,6 +75,16 @@ void FillWindPage(WindowHarness& h)
 }
 
 // The moist hot-and-high day, opened from the seventh menu line.
+// The longest texts a runway condition report gives, typed in the window
+// (Space types the blanks on this page).
+void FillRunwayConditionPage(WindowHarness& h)
+{
+    h.Click(h.PageMenu().LabMenu[PageRunwayCondition]);
+    h.Type("02170135 18r 3/2/1 100/100/100 999/999/999 DRY SNOW ON TOP OF COMPACTED SNOW/"
+           "wet snow on top of compacted snow/WATER ON TOP OF COMPACTED SNOW 45");
+    h.Key(Qt::Key_Return, QStringLiteral("\r"));
+}
+
 void FillAltitudesPage(WindowHarness& h)
 {
     h.Click(h.PageMenu().LabMenu[PageAltitudes]);
@@ -133,6 +143,7 @@ TEST(Screenshots, MenuAndFilledPagesAreSavedForReview)
         {"page14_snowtam", FillSnowtamPage, 14},
         {"page16_wind", FillWindPage, 16},
         {"page19_altitudes", FillAltitudesPage, 19},
+        {"page20_runway_condition", FillRunwayConditionPage, 20},
         {"focus_menu", FocusOnMenu, 0},
         {"focus_page07_row", FocusOnRow, 7},
         {"focus_page07_button", FocusOnButton, 7},
@@ -213,14 +224,20 @@ TEST(Layout, LongValueCaptionIsDrawnSmallerWithItsToolTip)
     EXPECT_EQ(p.LabValue[1]->toolTip(), RowToolTip());
 }
 
+// A text fits its label, or, when it breaks onto lines, the box they may
+// take (a value's lines stay above its unit caption).
 bool Fits(const QLabel* label)
 {
     const QFontMetrics metrics(label->font());
-    const QRect text = metrics.boundingRect(label->contentsRect(), static_cast<int>(label->alignment()), label->text());
-    const bool fits = label->contentsRect().contains(text) || label->text().isEmpty();
+    QRect box = label->contentsRect();
+    if (const auto* value = qobject_cast<const ClickLabel*>(label))
+        box.setSize(value->TextBox());
+    const int flags = static_cast<int>(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+    const QRect text = metrics.boundingRect(box, flags, label->text());
+    const bool fits = box.contains(text) || label->text().isEmpty();
     if (!fits)
         ADD_FAILURE() << label->text().toStdString() << " needs " << text.width() << " x " << text.height()
-                      << ", has " << label->contentsRect().width() << " x " << label->contentsRect().height();
+                      << ", has " << box.width() << " x " << box.height();
     return fits;
 }
 
@@ -270,6 +287,22 @@ TEST(Layout, EveryTextFitsItsLabel)
     h.Click(h.Page().LabelMenu);
     FillSnowtamPage(h);
     pageFits("snowtam");
+    h.Click(h.Page().LabelMenu);
+
+    // The longest surface texts break onto the label's lines, drawn smaller
+    // as far as need be, and are drawn whole; so is the longest title.
+    FillRunwayConditionPage(h);
+    EXPECT_EQ(h.RowValue(4), QStringLiteral("Dry snow on top of compacted snow 999 mm, 100 %"));
+    EXPECT_EQ(h.RowValue(6), QStringLiteral("Wet snow on top of compacted snow 999 mm, 100 %"));
+    EXPECT_EQ(h.RowValue(1), QStringLiteral("18R, 45 m wide"));
+    pageFits("runway condition");
+    for (int row = 1; row <= kRowCount; ++row) {
+        SCOPED_TRACE(row);
+        const ClickLabel* value = h.Page().LabValue[static_cast<size_t>(row)];
+        EXPECT_EQ(value->DrawnText(), value->text());
+        EXPECT_GE(value->font().pixelSize(), kMinimumCaptionPixels);
+    }
+    EXPECT_EQ(h.Page().LabTitle->text(), QStringLiteral("Runway Condition"));
 }
 
 } // namespace

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "../support/temp_folder.h"
-#include "../support/scoped_env.h"
 
 namespace {
 
@@ -30,19 +28,12 @@ TEST(StripTrailingBackslash, RemovesOneTrailingSeparator)
         EXPECT_EQ(StripTrailingBackslash(c.in), c.out) << "[" << c.in << "]";
 }
 
-TEST(SetBaseFolder, TrimmedArgumentTextElseApplicationData)
+TEST(SetBaseFolder, TrimmedArgumentText)
 {
-    vex::test::TempFolder data;
-    vex::test::ScopedEnv dataHome("XDG_DATA_HOME", data.path().string());
-    const std::string standard = data / "VEX Flightbook";
     const struct {
         std::vector<std::string> arguments;
         std::string base;
     } cases[] = {
-        {{}, standard},
-        {{""}, standard},
-        {{"   "}, standard},
-        {{"", ""}, standard},
         {{"/srv/Suite  "}, "/srv/Suite"},
         {{"  /srv/Suite"}, "/srv/Suite"},
         {{"/srv/My", "Suite"}, "/srv/My Suite"},

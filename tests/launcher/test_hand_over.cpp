@@ -1,4 +1,5 @@
 #include "hand_over.h"
+#include "process_start.h"
 
 #include <gtest/gtest.h>
 
@@ -55,8 +56,11 @@ TEST(HandOver, ProgramThatCannotStartIsReported)
     vex::test::RecordingUi ui;
     const LauncherState state = State("/nonexistent/suite", {"x"}, false);
     EXPECT_FALSE(HandOver(state, ui, "/nonexistent/bin"));
+    // The system's own reason, as the start reports it.
+    const std::string reason = vex::platform::StartDetached(ChooseNextProgram(state, "/nonexistent/bin").path, {}).error;
+    ASSERT_FALSE(reason.empty());
     EXPECT_EQ(ui.lines, (std::vector<std::string>{
-                            "message critical | vexFLIGHTBOOK | No such file or directory\r\r"
+                            "message critical | vexFLIGHTBOOK | " + reason + "\r\r"
                             "/nonexistent/suite/vexapp1.exe\r\rInstall the logbook program in /nonexistent/suite, "
                             "or start vexFLIGHTBOOK with the suite folder as its argument."}));
 }

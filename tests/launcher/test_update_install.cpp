@@ -7,6 +7,7 @@
 #include "watched_moves.h"
 #include "../support/unprivileged_run.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>

@@ -6,7 +6,9 @@
 #include "launcher_state.h"
 #include "launcher_ui.h"
 
-#include <fcntl.h>
+#include "environment_variables.h"
+#include "file_time.h"
+
 #include <sys/stat.h>
 
 #include <zip.h>
@@ -28,16 +30,22 @@ inline void PutFile(const std::string& path, const std::string& bytes, std::int6
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
     WriteBytes(path, bytes);
     if (seconds >= 0) {
-        const struct timespec t[2] = {{static_cast<time_t>(seconds), nanos}, {static_cast<time_t>(seconds), nanos}};
-        ::utimensat(AT_FDCWD, path.c_str(), t, 0);
+        using namespace std::chrono;
+        const sys_time<nanoseconds> when{seconds * 1'000'000'000LL * 1ns + nanos * 1ns};
+        std::filesystem::last_write_time(path, file_clock::from_sys(when));
     }
 }
 
-inline struct timespec MTime(const std::string& path)
+// A file's modification time, named as the system's time stamps name it.
+struct Stamp {
+    std::int64_t tv_sec = 0;
+    std::int64_t tv_nsec = 0;
+};
+
+inline Stamp MTime(const std::string& path)
 {
-    struct stat st{};
-    ::stat(path.c_str(), &st);
-    return st.st_mtim;
+    const auto t = platform::ModificationTime(path).value_or(platform::FileTime{});
+    return {t.seconds, t.nanoseconds};
 }
 
 inline unsigned Mode(const std::string& path)
@@ -88,7 +96,7 @@ inline std::map<std::string, std::string> FileTree(const std::filesystem::path& 
 {
     std::map<std::string, std::string> tree;
     for (auto it = std::filesystem::recursive_directory_iterator(root); it != std::filesystem::recursive_directory_iterator(); ++it) {
-        const auto rel = std::filesystem::relative(it->path(), root).string();
+        const auto rel = std::filesystem::relative(it->path(), root).generic_string();
         const std::string name = it->path().filename().string();
         if (it->is_regular_file() && name.size() > 6 && name.front() == '.' && name.ends_with(".ini.lock") &&
             std::filesystem::exists(it->path().parent_path() / name.substr(1, name.size() - 6)))
@@ -124,7 +132,7 @@ struct Suite {
     {
         std::filesystem::create_directories(support);
         std::filesystem::create_directories(system);
-        ::setenv("VEX_SYSTEM_DIR", system.c_str(), 1);
+        platform::SetEnvironmentValue("VEX_SYSTEM_DIR", system);
         state.BaseFolder = base;
     }
 };

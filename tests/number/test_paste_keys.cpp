@@ -87,4 +87,52 @@ TEST(SnowtamKeys, DigitsAndSlashesOneToEight)
         EXPECT_EQ(vex::SnowtamKeys(bad), std::nullopt) << bad;
 }
 
+// A METAR's runway state group, alone or in the whole report: the first
+// one gives the eight characters; a centre runway has none.
+TEST(SnowtamKeys, RunwayGroupOfAMetar)
+{
+    const struct {
+        std::string text;
+        std::optional<std::string> keys;
+    } cases[] = {
+        {"R24L/290152", "24290152"},
+        {"R24/290152", "24290152"},
+        {"R24R/290152", "74290152"},
+        {"R36R/////99", "86////99"},
+        {"R05/0/////", "050/////"},
+        {"R88/290533", "88290533"},
+        {"R99///////", "99//////"},
+        {"METAR UUDD 171200Z 18004MPS 9999 OVC010 M02/M04 Q1012 R14R/590335 NOSIG", "64590335"},
+        {"METAR XXXX\r\nR14L/590335\tR32R/290152", "14590335"},
+        {"METAR XXXX R14L/590335" + kNbsp + "NOSIG", "14590335"},
+        // The first group counts, also when it cannot be entered.
+        {"R24C/290152", std::nullopt},
+        {"R24C/290152 R24L/290152", std::nullopt},
+        // Runway visual range and other groups that begin alike are passed
+        // over.
+        {"R24L/P1500N R24L/290152", "24290152"},
+        {"R24L/1200 R24L/CLRD// R24L/2901520 XR24L/290152 R24L/290152", "24290152"},
+        {"R24L/29015 R24L/29O152", std::nullopt},
+        {"R37/290152", std::nullopt},
+        {"R00/290152", std::nullopt},
+        {"R88L/290152", std::nullopt},
+        {"R24X/290152", std::nullopt},
+        {"r24l/290152", std::nullopt},
+        {"R2/290152", std::nullopt},
+        {"R/SNOCLO", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(vex::SnowtamKeys(c.text), c.keys) << c.text;
+}
+
+TEST(PastedText, UpperCaseWithEveryRunOfBlanksOneSpace)
+{
+    EXPECT_EQ(vex::PastedText("(snowtam 0151\r\neadd\n\n  02170135 09r\t5/2/2"), "(SNOWTAM 0151 EADD 02170135 09R 5/2/2");
+    EXPECT_EQ(vex::PastedText("\nwet/wet/wet\r\n"), " WET/WET/WET ");
+    EXPECT_EQ(vex::PastedText("a" + kNbsp + kNarrow + "b\x1B\x07" "c\x7F"), "A B C ");
+    // Letters beyond ASCII stay as they are.
+    EXPECT_EQ(vex::PastedText("gl\xC3\xa4tte"), "GL\xC3\xa4TTE");
+    EXPECT_EQ(vex::PastedText(""), "");
+}
+
 } // namespace

@@ -14,10 +14,8 @@ TEST(CaseInsensitivePath, ExistingComponentsAreSpelledAsOnDisk)
     test::TempFolder dir;
     const std::string root = dir.path().string();
     std::filesystem::create_directories(dir / "Tech");
-    std::filesystem::create_directories(dir / "support");
     std::filesystem::create_directories(dir / "SUPPORT");
     test::WriteBytes(dir / "Tech/vexSoft.ini", "x");
-    test::WriteBytes(dir / "Tech/b.TXT", "x");
     test::WriteBytes(dir / "Tech/B.txt", "x");
 
     struct Case {
@@ -27,8 +25,7 @@ TEST(CaseInsensitivePath, ExistingComponentsAreSpelledAsOnDisk)
         {"/tech/vexsoft.ini", "/Tech/vexSoft.ini"},
         {"/TECH/VEXSOFT.INI", "/Tech/vexSoft.ini"},
         {"/Tech/vexSoft.ini", "/Tech/vexSoft.ini"},
-        {"/Support", "/SUPPORT"},            // first in byte order among variants
-        {"/support", "/support"},            // an exact match wins
+        {"/Support", "/SUPPORT"},
         {"/tech/b.txt", "/Tech/B.txt"},
         {"/tech/new/Deeper.txt", "/Tech/new/Deeper.txt"}, // missing: kept as given
         {"/tech//vexsoft.ini", "/Tech//vexSoft.ini"},

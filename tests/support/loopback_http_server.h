@@ -3,11 +3,7 @@
 // for tests that fetch over a real socket. Each request's target (path and
 // query) is looked up in a table of canned replies; an unknown target gets
 // 404. Connections are served one after the other on the server's thread.
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
+#include "loopback_socket.h"
 
 #include <algorithm>
 #include <atomic>
@@ -33,27 +29,16 @@ class LoopbackHttpServer {
 public:
     LoopbackHttpServer()
     {
-        listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        if (listener_ < 0)
-            throw std::runtime_error("socket");
-        int yes = 1;
-        ::setsockopt(listener_, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-        sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        addr.sin_port = 0;
-        socklen_t len = sizeof addr;
-        if (::bind(listener_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(listener_, 16) != 0 ||
-            ::getsockname(listener_, reinterpret_cast<sockaddr*>(&addr), &len) != 0)
-            throw std::runtime_error("bind/listen");
-        port_ = ntohs(addr.sin_port);
+        listener_ = sockets::ListenOnLoopback(port_);
+        if (listener_ == sockets::kNone)
+            throw std::runtime_error("socket/bind/listen");
         thread_ = std::thread([this] { Serve(); });
     }
     ~LoopbackHttpServer()
     {
         stop_ = true;
         thread_.join();
-        ::close(listener_);
+        sockets::Close(listener_);
     }
     LoopbackHttpServer(const LoopbackHttpServer&) = delete;
     LoopbackHttpServer& operator=(const LoopbackHttpServer&) = delete;
@@ -78,14 +63,13 @@ public:
     }
 
 private:
-    bool WaitReadable(int fd) const
+    bool WaitReadable(sockets::Handle socket) const
     {
-        pollfd p{fd, POLLIN, 0};
         while (!stop_) {
-            const int n = ::poll(&p, 1, 20);
-            if (n > 0)
+            bool failed = false;
+            if (sockets::Readable(socket, 20, failed))
                 return true;
-            if (n < 0)
+            if (failed)
                 return false;
         }
         return false;
@@ -94,31 +78,31 @@ private:
     void Serve()
     {
         while (WaitReadable(listener_)) {
-            const int fd = ::accept(listener_, nullptr, nullptr);
-            if (fd < 0)
+            const sockets::Handle connection = sockets::Accept(listener_);
+            if (connection == sockets::kNone)
                 continue;
-            Answer(fd);
-            ::close(fd);
+            Answer(connection);
+            sockets::Close(connection);
         }
     }
 
-    static void SendAll(int fd, const std::string& bytes)
+    static void SendAll(sockets::Handle fd, const std::string& bytes)
     {
         std::size_t sent = 0;
         while (sent < bytes.size()) {
-            const ssize_t n = ::send(fd, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
+            const long n = sockets::Send(fd, bytes.data() + sent, bytes.size() - sent);
             if (n <= 0)
                 return;
             sent += static_cast<std::size_t>(n);
         }
     }
 
-    void Answer(int fd)
+    void Answer(sockets::Handle fd)
     {
         std::string request;
         char buffer[4096];
         while (request.find("\r\n\r\n") == std::string::npos && WaitReadable(fd)) {
-            const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
+            const long n = sockets::Receive(fd, buffer, sizeof buffer);
             if (n <= 0)
                 return;
             request.append(buffer, static_cast<std::size_t>(n));
@@ -147,11 +131,11 @@ private:
         SendAll(fd, head + reply.body);
         // Hold the reply open until the client gives up and closes.
         if (reply.neverEnds)
-            while (WaitReadable(fd) && ::recv(fd, buffer, sizeof buffer, 0) > 0) {
+            while (WaitReadable(fd) && sockets::Receive(fd, buffer, sizeof buffer) > 0) {
             }
     }
 
-    int listener_ = -1;
+    sockets::Handle listener_ = sockets::kNone;
     int port_ = 0;
     std::atomic<bool> stop_{false};
     mutable std::mutex mutex_;

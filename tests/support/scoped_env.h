@@ -1,7 +1,8 @@
 #pragma once
 // Sets (or, with nullptr, removes) an environment variable for the life of
 // the object and restores the previous value afterwards.
-#include <cstdlib>
+#include "environment_variables.h"
+
 #include <optional>
 #include <string>
 
@@ -10,23 +11,12 @@ namespace vex::test {
 class ScopedEnv {
 public:
     ScopedEnv(const char* name, const char* value)
-        : name_(name)
+        : name_(name), old_(platform::EnvironmentValue(name))
     {
-        if (const char* old = std::getenv(name))
-            old_ = old;
-        if (value)
-            setenv(name, value, 1);
-        else
-            unsetenv(name);
+        platform::SetEnvironmentValue(name_, value ? std::optional<std::string>(value) : std::nullopt);
     }
     ScopedEnv(const char* name, const std::string& value) : ScopedEnv(name, value.c_str()) {}
-    ~ScopedEnv()
-    {
-        if (old_)
-            setenv(name_.c_str(), old_->c_str(), 1);
-        else
-            unsetenv(name_.c_str());
-    }
+    ~ScopedEnv() { platform::SetEnvironmentValue(name_, old_); }
     ScopedEnv(const ScopedEnv&) = delete;
     ScopedEnv& operator=(const ScopedEnv&) = delete;
 

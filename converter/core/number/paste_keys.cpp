@@ -106,7 +106,10 @@ std::optional<std::string> NumberKeys(const std::string& text, const Regional& r
     return keys;
 }
 
-std::optional<std::string> SnowtamKeys(const std::string& text)
+namespace {
+
+// Digits and "/", one to eight, blanks dropped.
+std::optional<std::string> GroupKeys(const std::string& text)
 {
     std::string keys;
     for (size_t i = 0; i < text.size();) {
@@ -121,6 +124,87 @@ std::optional<std::string> SnowtamKeys(const std::string& text)
     if (keys.empty() || keys.size() > 8)
         return std::nullopt;
     return keys;
+}
+
+// The eight characters of a METAR runway state group (R24L/290152), ""
+// for a group of a centre runway; nullopt when the word is no such group.
+std::optional<std::string> MetarRunwayGroup(const std::string& word)
+{
+    const size_t slash = word.find('/');
+    if (word.size() < 4 || word[0] != 'R' || (slash != 3 && slash != 4) || word.size() != slash + 7)
+        return std::nullopt;
+    if (!IsDigit(word[1]) || !IsDigit(word[2]))
+        return std::nullopt;
+    for (size_t i = slash + 1; i < word.size(); ++i)
+        if (!IsDigit(word[i]) && word[i] != '/')
+            return std::nullopt;
+    const int runway = (word[1] - '0') * 10 + (word[2] - '0');
+    const char side = slash == 4 ? word[3] : 0;
+    const std::string state = word.substr(slash + 1);
+    if ((runway == 88 || runway == 99) && side == 0)
+        return word.substr(1, 2) + state;
+    if (runway < 1 || runway > 36)
+        return std::nullopt;
+    if (side == 0 || side == 'L')
+        return word.substr(1, 2) + state;
+    if (side == 'R')
+        return std::to_string(runway + 50) + state;
+    if (side == 'C')
+        return std::string();
+    return std::nullopt;
+}
+
+// The eight characters of the first METAR runway state group among the
+// words of a text; nullopt when there is none or it names a centre runway.
+std::optional<std::string> FirstMetarRunwayGroup(const std::string& text)
+{
+    std::string word;
+    for (size_t i = 0; i <= text.size();) {
+        const size_t skip = i < text.size() ? BlankAt(text, i) : 1;
+        if (skip == 0) {
+            word += text[i++];
+            continue;
+        }
+        if (const std::optional<std::string> group = MetarRunwayGroup(word))
+            return group->empty() ? std::nullopt : group;
+        word.clear();
+        i += skip;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<std::string> SnowtamKeys(const std::string& text)
+{
+    if (std::optional<std::string> keys = GroupKeys(text))
+        return keys;
+    return FirstMetarRunwayGroup(text);
+}
+
+std::string PastedText(const std::string& text)
+{
+    std::string out;
+    bool blank = false;
+    for (size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        size_t skip = BlankAt(text, i);
+        if (skip == 0 && (c < 0x20 || c == 0x7F))
+            skip = 1;
+        if (skip > 0) {
+            blank = true;
+            i += skip;
+            continue;
+        }
+        if (blank)
+            out += ' ';
+        blank = false;
+        out += c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : text[i];
+        ++i;
+    }
+    if (blank)
+        out += ' ';
+    return out;
 }
 
 } // namespace vex

@@ -28,7 +28,17 @@ namespace vex {
 std::optional<std::string> NumberKeys(const std::string& text, const Regional& r);
 
 // The key characters of a pasted Snowtam group: digits and "/", one to
-// eight, blanks dropped; nullopt for anything else.
+// eight, blanks dropped. A text that is no such group may hold a runway
+// state group as a METAR prints it, R + runway + "/" + six digits or "/",
+// alone or among the report's other groups; the first one gives the eight
+// characters: the runway's two digits (50 added for a right-hand runway,
+// R24R/... is 74..., R88 and R99 as they are) and the six. nullopt for
+// anything else, and when that first group names a centre runway, which
+// the eight characters cannot name.
 std::optional<std::string> SnowtamKeys(const std::string& text);
+
+// A pasted text as a text entry takes it as a whole: letters in upper case,
+// every run of blanks, line breaks and other control characters one space.
+std::string PastedText(const std::string& text);
 
 } // namespace vex

@@ -2,6 +2,7 @@
 
 #include "degree_sign.h"
 #include "staged_tags.h"
+#include "trigonometry.h"
 
 #include <cmath>
 
@@ -41,7 +42,7 @@ void Convert_Angle(PageContext& c, int& Index)
     t.Store(4, t.T(1) / 360 * 400);
     t.Store(5, t.T(1) / 180);
     const double d = t.T(1);
-    t.Store(6, IsVertical(d) ? 0 : std::tan(d / 180 * pi) * 100);
+    t.Store(6, IsVertical(d) ? 0 : platform::Tangent(d / 180 * pi) * 100);
     if (!t.Storable()) {
         c.Beep();
         return;

@@ -10,6 +10,7 @@
 #include "fuel_range.h"
 #include "fuel_uplift.h"
 #include "mach_airspeeds.h"
+#include "runway_condition.h"
 #include "snowtam.h"
 #include "speed.h"
 #include "temperature.h"
@@ -30,7 +31,7 @@ constexpr const PageDefinition& (*kCatalogue[])() = {
     WeightPage, FluidPage, SurfacePage, SpeedPage, DistancePage, AnglePage,
     TemperaturePage, PressurePage, PowerPage, FuelUpliftPage, EndurancePage,
     FuelRangePage, MachAirspeedsPage, SnowtamPage, TrackTimePage, WindTrianglePage,
-    WindComponentsPage, CurrencyPage, AltitudesPage,
+    WindComponentsPage, CurrencyPage, AltitudesPage, RunwayConditionPage,
 };
 static_assert(std::size(kCatalogue) == kPageCount, "one catalogue line per page id");
 

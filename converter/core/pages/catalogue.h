@@ -8,6 +8,7 @@
 namespace vex {
 
 class RowCaptions;
+struct TextEntryRule;
 
 // How a page converts when an entry goes into row Index. It reads
 // EnteredValue and the rows' Tags and writes its results as number text into
@@ -16,9 +17,12 @@ class RowCaptions;
 // that received the entry; a routine may change the row to be marked.
 using PageRoutine = void (*)(PageContext& c, int& Index);
 
-// What a pasted text may be: a number, entered as if typed; or a group of
-// a report, digits and "/" (one to eight characters, blanks dropped).
-enum class PasteRule { Number, Group };
+// What a pasted text may be: a number, entered as if typed; a group of a
+// report, digits and "/" (one to eight characters, blanks dropped) or a
+// runway group of a METAR, entered as the group; or a text that replaces
+// the entry as a whole (upper case, every run of blanks and line breaks one
+// space), bounded by the page's text entry rule.
+enum class PasteRule { Number, Group, Text };
 
 // A button of a page's own: its caption, the name a screen reader says and
 // its tool tip.
@@ -56,12 +60,13 @@ struct PageDefinition {
     // Rows that show results only: an entry there beeps and nothing happens.
     bool (*resultOnly)(int row) = nullptr;
 
-    // Text pages: the key rule of the typed text, and the decoding of it
-    // (on Enter and on a click on any row).
+    // Text pages: the rule of the typed text (its keys, its length, how
+    // much of it the display shows, how long a paste may be), and the
+    // decoding of it (on Enter and on a click on any row).
     EntryKind entry = EntryKind::Number;
     // What a pasted text may be (Ctrl+V).
     PasteRule paste = PasteRule::Number;
-    void (*textKey)(FrameContext& c, int& KeyAscii) = nullptr;
+    const TextEntryRule* textEntry = nullptr;
     void (*decode)(PageContext& c) = nullptr;
 
     // The general rendering pass covers rows 1 to renderedRows; the page

@@ -104,6 +104,18 @@ void Friction(double bb, const Regional& r, std::string& coefficient, std::strin
     }
 }
 
+char SnowtamCharacter(int KeyAscii)
+{
+    return KeyAscii >= '/' && KeyAscii <= '9' ? static_cast<char>(KeyAscii) : 0;
+}
+
+// The group is eight digits or "/", all of them shown.
+constexpr TextEntryRule kSnowtamEntry{
+    .character = SnowtamCharacter,
+    .typedLimit = 8,
+    .shown = 8,
+};
+
 std::string Join(const std::vector<std::string_view>& chars, size_t from, size_t count)
 {
     std::string out;
@@ -128,44 +140,16 @@ std::optional<SnowtamTexts> DecodeSnowtam(std::string_view group, const Regional
     return rows;
 }
 
-double SnowtamFontPt(std::string_view caption)
-{
-    return SplitCharacters(caption).size() > 13 ? 9 : 12;
-}
-
-void Snowtam_KeyPress(FrameContext& c, int& KeyAscii)
-{
-    ConverterState& s = c.frame;
-    if (KeyAscii >= '/' && KeyAscii <= '9') {
-        if (CharacterCount(s.EntryText) >= 8) {
-            KeyAscii = 0;
-            c.Beep();
-            return;
-        }
-        s.EntryText += static_cast<char>(KeyAscii);
-        s.display = s.EntryText;
-    } else if (KeyAscii == '\b') {
-        if (!s.EntryText.empty()) {
-            s.EntryText.pop_back();
-            s.display = s.EntryText;
-        }
-    }
-}
-
 void Convert_Snowtam(PageContext& c)
 {
     const ConverterState& s = c.s;
-    ResetPage(c.rows);
     const std::optional<SnowtamTexts> texts = DecodeSnowtam(s.EntryText, s.regional);
     if (!texts) {
+        ResetPage(c.rows);
         c.PageMessage(MsgIcon::Exclamation, "Snowtam must be 8 digits...");
         return;
     }
-    for (int n = 1; n <= kRowCount; ++n) {
-        Row& row = c.rows[static_cast<size_t>(n)];
-        row.value = (*texts)[static_cast<size_t>(n)];
-        row.fontPt = SnowtamFontPt(row.value);
-    }
+    ShowDecodedTexts(c.rows, *texts);
 }
 
 const PageDefinition& SnowtamPage()
@@ -180,7 +164,7 @@ const PageDefinition& SnowtamPage()
                   "Brake Coefficient", "Braking Action"},
         .entry = EntryKind::Text,
         .paste = PasteRule::Group,
-        .textKey = Snowtam_KeyPress,
+        .textEntry = &kSnowtamEntry,
         .decode = Convert_Snowtam,
     };
     return page;

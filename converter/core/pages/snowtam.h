@@ -1,6 +1,7 @@
 #pragma once
 #include "catalogue.h"
 #include "regional.h"
+#include "text_page.h"
 
 #include <array>
 #include <optional>
@@ -12,20 +13,12 @@ namespace vex {
 
 // The plain-language texts of a runway state group, one per row of the
 // Snowtam page (index 0 and the blank rows 3 and 5 stay empty).
-using SnowtamTexts = std::array<std::string, kRowCount + 1>;
+using SnowtamTexts = DecodedTexts;
 
 // Decodes an eight-character runway state group RRDEddBB; nullopt when the
 // text is not exactly eight characters long. Characters that match no table
 // entry give that field's fallback text.
 std::optional<SnowtamTexts> DecodeSnowtam(std::string_view group, const Regional& r);
-
-// The font size of a Snowtam row caption: small for long texts.
-double SnowtamFontPt(std::string_view caption);
-
-// The Snowtam page's key rule: "0" to "9" and "/" are appended to the typed
-// group up to eight characters (a ninth is swallowed with a beep),
-// Backspace removes the last one; other keys do nothing.
-void Snowtam_KeyPress(FrameContext& c, int& KeyAscii);
 
 // Decodes the typed group in EntryText into the rows' captions; a group
 // that is not eight characters is refused with a message.

@@ -3,6 +3,7 @@
 #include "degree_sign.h"
 #include "row_captions.h"
 #include "wind_solver.h"
+#include "trigonometry.h"
 
 #include <cmath>
 
@@ -33,8 +34,8 @@ void Convert_WindComp(PageContext& c, int& Index)
         // Multiplied by the single-precision Pi before the division, so a
         // wind straight across leaves a trace of axis wind.
         const double angle = (rwy - wd) * static_cast<double>(s.Pi) / 180;
-        c.SetTag(6, -wv * std::cos(angle)); // negative: head wind
-        c.SetTag(8, -wv * std::sin(angle)); // positive: from the right
+        c.SetTag(6, -wv * platform::Cosine(angle)); // negative: head wind
+        c.SetTag(8, -wv * platform::Sine(angle)); // positive: from the right
     }
 }
 

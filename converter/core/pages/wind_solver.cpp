@@ -1,5 +1,7 @@
 #include "wind_solver.h"
 
+#include "trigonometry.h"
+
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -20,7 +22,7 @@ bool Known(float v) { return v > NoValue; }
 // or nothing when rounding leaves a negative value under the root.
 std::optional<double> ThirdSide(double p, double q, double angle)
 {
-    const double square = std::pow(p, 2) + std::pow(q, 2) - 2 * p * q * std::cos(angle);
+    const double square = std::pow(p, 2) + std::pow(q, 2) - 2 * p * q * platform::Cosine(angle);
     if (!(square >= 0))
         return std::nullopt;
     return std::sqrt(square);
@@ -98,7 +100,7 @@ private:
         w_[4] = ToSingle(*gs);
         if (w_[4] == 0)
             return false;
-        const auto da = CheckedArcSin(D(w_[6]) * std::sin(D(a)) / D(w_[4]));
+        const auto da = CheckedArcSin(D(w_[6]) * platform::Sine(D(a)) / D(w_[4]));
         if (!da)
             return false;
         w_[7] = ToSingle(*da);
@@ -118,11 +120,11 @@ private:
         if (w_[6] == 0)
             return false;
         const double tas = D(w_[2]), gs = D(w_[4]);
-        const auto r = CheckedArcSin((tas * std::cos(D(hdg_)) - gs * std::cos(D(crs_))) / D(w_[6]));
+        const auto r = CheckedArcSin((tas * platform::Cosine(D(hdg_)) - gs * platform::Cosine(D(crs_))) / D(w_[6]));
         if (!r)
             return false;
-        const double groundEast = gs * std::sin(D(crs_));
-        const double airEast = tas * std::sin(D(hdg_));
+        const double groundEast = gs * platform::Sine(D(crs_));
+        const double airEast = tas * platform::Sine(D(hdg_));
         // A ground vector west of the air vector: the wind blows from the east.
         if (groundEast < airEast)
             wd_ = ToSingle(pi - *r - pi / 2);
@@ -143,7 +145,7 @@ private:
         w_[2] = ToSingle(*tas);
         if (w_[2] == 0)
             return false;
-        const auto da = CheckedArcSin(D(w_[6]) * std::sin(D(a)) / D(w_[2]));
+        const auto da = CheckedArcSin(D(w_[6]) * platform::Sine(D(a)) / D(w_[2]));
         if (!da)
             return false;
         w_[7] = ToSingle(-*da);
@@ -156,7 +158,7 @@ private:
     {
         const double pi = D(pi_);
         const float a = ToSingle(pi - D(wd_) + D(crs_));
-        const auto da = CheckedArcSin(D(w_[6]) * std::sin(D(a)) / D(w_[2]));
+        const auto da = CheckedArcSin(D(w_[6]) * platform::Sine(D(a)) / D(w_[2]));
         if (!da)
             return false;
         w_[7] = ToSingle(-*da);

@@ -5,6 +5,7 @@
 #include "rate_page.h"
 #include "rate_provider.h"
 #include "settings_file.h"
+#include "utf8_path.h"
 
 #include <chrono>
 #include <filesystem>
@@ -17,7 +18,7 @@ namespace {
 
 std::optional<std::string> ReadWholeFile(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(platform::PathFromUtf8(path), std::ios::binary);
     if (!in)
         return std::nullopt;
     std::ostringstream bytes;
@@ -66,11 +67,11 @@ platform::HttpResult DownloadFile(const std::string& address, const std::string&
                                   const platform::HttpLimits& limits, const std::atomic<bool>* cancel)
 {
     std::error_code ignored;
-    std::filesystem::remove(path, ignored);
+    std::filesystem::remove(platform::PathFromUtf8(path), ignored);
     platform::HttpResult fetched = platform::HttpFetch(address, limits, cancel);
     if (!fetched.Ok())
         return fetched;
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    std::ofstream out(platform::PathFromUtf8(path), std::ios::binary | std::ios::trunc);
     out.write(fetched.body.data(), static_cast<std::streamsize>(fetched.body.size()));
     out.close();
     if (out.fail())
@@ -105,7 +106,7 @@ public:
             const double left = std::chrono::duration<double>(deadline - Clock::now()).count();
             if (left < 0.001) {
                 std::error_code ignored;
-                std::filesystem::remove(paths[i], ignored);
+                std::filesystem::remove(platform::PathFromUtf8(paths[i]), ignored);
                 fetched[i] = Failed("Timeout was reached.");
                 continue;
             }

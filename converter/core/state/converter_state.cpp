@@ -1,6 +1,7 @@
 #include "converter_state.h"
 
 #include "number_text.h"
+#include "utf8_text.h"
 
 namespace vex {
 
@@ -12,6 +13,11 @@ double ConverterState::TagValue(int n) const
 void PageContext::SetTag(int n, double x)
 {
     rows[static_cast<size_t>(n)].tag = NumberText(x, s.regional);
+}
+
+double DisplayFontPt(const std::string& display)
+{
+    return CharacterCount(display) > 11 ? 10 : 18;
 }
 
 void ClearEntry(ConverterState& s)

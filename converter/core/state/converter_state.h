@@ -97,6 +97,10 @@ struct PageContext {
     void PageMessage(MsgIcon icon, const std::string& text) { dialogs.Message(icon, s.title, text); }
 };
 
+// The font size of the display for its text: the large 18 pt while it
+// holds at most 11 characters, else 10 pt.
+double DisplayFontPt(const std::string& display);
+
 // What the frame's hooks of a page work with, beyond a page routine: the
 // whole state (the currency page's own buttons clear the entry and reload
 // the units; a text page's key rule builds the entry).

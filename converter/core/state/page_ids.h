@@ -9,7 +9,7 @@ enum Page : int {
     PageWeight = 1, PageFluid, PageSurface, PageSpeed, PageDistance, PageAngle,
     PageTemperature, PagePressure, PagePower, PageFuelUplift, PageEndurance,
     PageFuelRange, PageMachAS, PageSnowtam, PageTrackTime, PageWind,
-    PageWindComp, PageCurrency, PageAltitudes,
+    PageWindComp, PageCurrency, PageAltitudes, PageRunwayCondition,
     PageEnd
 };
 

@@ -1,6 +1,7 @@
 #include "click_label.h"
 
 #include "control_accessible.h"
+#include "fitting_font.h"
 
 #include <QContextMenuEvent>
 #include <QMouseEvent>
@@ -26,8 +27,22 @@ void ClickLabel::Click()
         handler_();
 }
 
+void ClickLabel::WrapWithin(int height)
+{
+    wrapHeight_ = height;
+    if (wordWrap() != (height > 0))
+        setWordWrap(height > 0);
+}
+
+QSize ClickLabel::TextBox() const
+{
+    return wrapHeight_ > 0 ? QSize(contentsRect().width(), wrapHeight_) : contentsRect().size();
+}
+
 QString ClickLabel::DrawnText() const
 {
+    if (wordWrap() && WrappedTextFits(font(), text(), TextBox()))
+        return text();
     return fontMetrics().elidedText(text(), Qt::ElideRight, contentsRect().width());
 }
 

@@ -21,8 +21,15 @@ public:
     // press action.
     void Click();
 
-    // The text as drawn: the whole text when it fits the label's width,
-    // else its beginning and an ellipsis. The label's text stays whole.
+    // Lets the text break between words onto lines within the label's top
+    // `height` pixels (what lies below is another label's); 0: one line.
+    void WrapWithin(int height);
+    // The box the text's lines may take.
+    QSize TextBox() const;
+
+    // The text as drawn: the whole text when it fits (on one line of the
+    // label's width, or on the lines of its TextBox), else its beginning and
+    // an ellipsis. The label's text stays whole.
     QString DrawnText() const;
 
 protected:
@@ -34,6 +41,7 @@ protected:
 private:
     std::function<void()> handler_;
     std::function<void(QPoint)> contextMenu_;
+    int wrapHeight_ = 0;
 };
 
 } // namespace vex

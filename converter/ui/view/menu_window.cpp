@@ -5,6 +5,7 @@
 #include "fitting_font.h"
 #include "key_codes.h"
 #include "qt_dialogs.h"
+#include "text_page.h"
 #include "view_fonts.h"
 
 #include <QAccessible>
@@ -41,15 +42,24 @@ void SetFontSize(QLabel* label, double points, bool bold)
         label->setFont(font);
 }
 
+// Whether the page's typed text takes blanks (a line of a report).
+bool TakesBlanks(const PageDefinition& page)
+{
+    return page.textEntry && page.textEntry->character(' ') != 0;
+}
+
 // A value caption that does not fit its label is drawn smaller until it
 // fits; one that does not fit even at the smallest size is cut with an
 // ellipsis (ClickLabel). Either way the tool tip gives the whole caption.
-// The caption itself stays as the model has it.
-void DrawValueCaption(QLabel* value, double points)
+// The caption itself stays as the model has it. The words of a decoded
+// text may first break onto further lines, above the unit caption.
+void DrawValueCaption(ClickLabel* value, const QLabel* unit, double points, bool wrap)
 {
+    value->WrapWithin(wrap ? unit->geometry().top() - value->geometry().top() : 0);
     const QFont font = ArialFont(points, true);
     const QString text = value->text();
-    const QFont drawn = FittingFont(font, text, value->contentsRect().width());
+    const QFont drawn = wrap ? FittingWrappedFont(font, text, value->TextBox())
+                             : FittingFont(font, text, value->contentsRect().width());
     if (value->font().pixelSize() != drawn.pixelSize())
         value->setFont(drawn);
     const bool shrunk = drawn.pixelSize() < font.pixelSize();
@@ -222,9 +232,15 @@ void MenuWindow::RefreshPageArea()
     const ConverterState& s = menu_.State();
     page_.ImgTitle->SetPicture(s.PageIndex >= 1 ? &artwork_.PagePicture(s.PageIndex) : nullptr);
     page_.LabTitle->setText(Text(s.title));
+    // A long title is drawn smaller, as a long value caption is.
+    const QFont title = FittingFont(ArialFont(15.75, true), page_.LabTitle->text(), page_.LabTitle->contentsRect().width());
+    if (page_.LabTitle->font().pixelSize() != title.pixelSize())
+        page_.LabTitle->setFont(title);
 
-    SetValueText(page_.LabCalc, Text(s.display));
     SetFontSize(page_.LabCalc, s.displayFontPt, false);
+    // A typed report line shows its end, as far as the display holds it.
+    SetValueText(page_.LabCalc,
+                 FittingTail(page_.LabCalc->font(), Text(s.display), page_.LabCalc->contentsRect().width()));
 
     const bool panels = menu_.PanelsVisible();
     for (int frame : {3, 4, 8})
@@ -255,9 +271,13 @@ void MenuWindow::RefreshPageArea()
         value->setEnabled(used);
         value->setVisible(used);
         SetValueText(value, Text(row.value));
-        DrawValueCaption(value, row.fontPt);
+        DrawValueCaption(value, unit, row.fontPt, s.entryKind == EntryKind::Text);
         SetTextColour(value, colour);
         unit->setText(Text(row.unit));
+        // A long unit caption is drawn smaller, as a long value caption is.
+        const QFont unitFont = FittingFont(ArialFont(9.75), unit->text(), unit->contentsRect().width());
+        if (unit->font().pixelSize() != unitFont.pixelSize())
+            unit->setFont(unitFont);
         SetTextColour(unit, colour);
     }
 }
@@ -333,8 +353,12 @@ bool MenuWindow::ClipboardKey(const QKeyEvent& event)
     const Qt::KeyboardModifiers modifiers = CommandModifiers(event);
     const int key = event.key();
     if (modifiers == Qt::ControlModifier && (key == Qt::Key_C || key == Qt::Key_Insert)) {
-        // The row under the focus mark rather than the selected row.
-        QGuiApplication::clipboard()->setText(Text(menu_.CopyText(focus_.FocusedRow())));
+        // The row under the focus mark rather than the selected row. A row
+        // without a value has nothing to copy, as its right-click Copy is
+        // off: the clipboard keeps what it holds.
+        const std::string text = menu_.CopyText(focus_.FocusedRow());
+        if (!text.empty())
+            QGuiApplication::clipboard()->setText(Text(text));
         return true;
     }
     if ((modifiers == Qt::ControlModifier && key == Qt::Key_V) ||
@@ -399,8 +423,10 @@ bool MenuWindow::NavigationKey(const QKeyEvent& event)
         }
         return false;
     case Qt::Key_Space:
-        // Space presses the button with the focus; on the display it is a
-        // key like any other.
+        // Space presses the button with the focus; on the display, and on a
+        // page whose typed text takes blanks, it is a key like any other.
+        if (TakesBlanks(PageCatalogue(menu_.State().PageIndex)))
+            return false;
         if (ClickLabel* button = focus_.FocusedButton()) {
             if (!repeat)
                 button->Click();

@@ -1,7 +1,6 @@
 #include "http_fetch.h"
 
-#include <curl/curl.h>
-#include <dlfcn.h>
+#include "curl_library.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,64 +8,6 @@
 
 namespace vex::platform {
 namespace {
-
-// The transfer library is loaded on the first fetch, not at program start:
-// only the rate download needs it, and loading it with its dependencies
-// would add milliseconds to every start of the converter.
-struct CurlLibrary {
-    CURLcode (*global_init)(long) = nullptr;
-    CURL* (*easy_init)() = nullptr;
-    CURLcode (*easy_setopt)(CURL*, CURLoption, ...) = nullptr;
-    CURLcode (*easy_getinfo)(CURL*, CURLINFO, ...) = nullptr;
-    void (*easy_cleanup)(CURL*) = nullptr;
-    const char* (*easy_strerror)(CURLcode) = nullptr;
-    CURLM* (*multi_init)() = nullptr;
-    CURLMcode (*multi_add_handle)(CURLM*, CURL*) = nullptr;
-    CURLMcode (*multi_remove_handle)(CURLM*, CURL*) = nullptr;
-    CURLMcode (*multi_perform)(CURLM*, int*) = nullptr;
-    CURLMcode (*multi_poll)(CURLM*, curl_waitfd*, unsigned, int, int*) = nullptr;
-    CURLMsg* (*multi_info_read)(CURLM*, int*) = nullptr;
-    CURLMcode (*multi_cleanup)(CURLM*) = nullptr;
-    bool ready = false;
-};
-
-template <typename F>
-bool Bind(void* handle, const char* name, F& into)
-{
-    into = reinterpret_cast<F>(dlsym(handle, name));
-    return into != nullptr;
-}
-
-const CurlLibrary& Curl()
-{
-    static const CurlLibrary lib = [] {
-        CurlLibrary l;
-        void* handle = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
-        if (!handle)
-            handle = dlopen("libcurl.so", RTLD_NOW | RTLD_LOCAL);
-        if (!handle)
-            return l;
-        const bool all = Bind(handle, "curl_global_init", l.global_init) &&
-                         Bind(handle, "curl_easy_init", l.easy_init) &&
-                         Bind(handle, "curl_easy_setopt", l.easy_setopt) &&
-                         Bind(handle, "curl_easy_getinfo", l.easy_getinfo) &&
-                         Bind(handle, "curl_easy_cleanup", l.easy_cleanup) &&
-                         Bind(handle, "curl_easy_strerror", l.easy_strerror) &&
-                         Bind(handle, "curl_multi_init", l.multi_init) &&
-                         Bind(handle, "curl_multi_add_handle", l.multi_add_handle) &&
-                         Bind(handle, "curl_multi_remove_handle", l.multi_remove_handle) &&
-                         Bind(handle, "curl_multi_perform", l.multi_perform) &&
-                         Bind(handle, "curl_multi_poll", l.multi_poll) &&
-                         Bind(handle, "curl_multi_info_read", l.multi_info_read) &&
-                         Bind(handle, "curl_multi_cleanup", l.multi_cleanup);
-        // The library's global set-up is not safe to run from two threads
-        // at once; fetches may run off the window's thread, so it runs here,
-        // once, under the guard of this static's initialisation.
-        l.ready = all && l.global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-        return l; // the library stays loaded for the rest of the run
-    }();
-    return lib;
-}
 
 struct Sink {
     std::string body;

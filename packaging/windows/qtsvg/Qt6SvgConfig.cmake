@@ -1,0 +1,5 @@
+include(CMakeFindDependencyMacro)
+find_dependency(Qt6Gui)
+find_dependency(Qt6Widgets)
+include(${CMAKE_CURRENT_LIST_DIR}/Qt6SvgTargets.cmake)
+set(Qt6Svg_FOUND TRUE)
