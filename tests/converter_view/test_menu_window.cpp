@@ -24,7 +24,9 @@ TEST(MenuWindow, OpensAsTheFixedPageMenu)
     EXPECT_TRUE(h.PageMenu().isVisible());
     EXPECT_FALSE(h.Page().vexFrameBG->isVisible());
     EXPECT_EQ(h.Display(), QStringLiteral("0.")); // set by the activation
-    // Every clickable label shows the program's pointing hand.
+    // Every clickable label shows the program's pointing hand once the first
+    // frame is out.
+    ASSERT_TRUE(h.WaitForFirstFrame());
     const auto clickable = h.window->findChildren<ClickLabel*>();
     EXPECT_EQ(clickable.size(), kPageCount + 1 + 8 + 5 + 3 + 2);
     for (const ClickLabel* label : clickable) {

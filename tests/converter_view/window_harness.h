@@ -51,6 +51,18 @@ struct WindowHarness {
         std::filesystem::remove_all(folder, ec);
     }
 
+    // Runs the event loop until what waits for the window's first frame has
+    // been made. The bound is only there so that a fault ends the test.
+    bool WaitForFirstFrame()
+    {
+        for (int i = 0; i < 20000 && !window->FirstFrameDone(); ++i) {
+            QApplication::processEvents();
+            if (!window->FirstFrameDone())
+                ::usleep(1000);
+        }
+        return window->FirstFrameDone();
+    }
+
     // A left click at a point of the window, delivered to the control the
     // window finds there.
     void ClickAt(QPoint at)

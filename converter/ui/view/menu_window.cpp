@@ -84,8 +84,7 @@ Qt::KeyboardModifiers CommandModifiers(const QKeyEvent& event)
 
 MenuWindow::MenuWindow(Menu& menu, QWidget* parent)
     : QWidget(parent), menu_(menu), pageMenu_(new PageMenuView(artwork_, this)),
-      focus_(*this, *pageMenu_, page_, menu_), mark_(new FocusMark(this)), rowMenu_(new QMenu(this)),
-      copyAction_(rowMenu_->addAction(QStringLiteral("Copy"))),
+      focus_(*this, *pageMenu_, page_, menu_), mark_(new FocusMark(this)),
       announcer_([](QAccessibleEvent* event) { QAccessible::updateAccessibility(event); })
 {
     setWindowTitle(QStringLiteral(" vexAEROMATE"));
@@ -97,16 +96,9 @@ MenuWindow::MenuWindow(Menu& menu, QWidget* parent)
 
     DescribeControls(*pageMenu_, page_);
     ConnectClicks();
-    // The page area and the icon wait for the first frame: the page menu is
-    // all that frame shows.
-    pageMenu_->installEventFilter(this);
     focusChanges_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         focus_.Noticed(now);
         focus_.PlaceMark(*mark_);
-    });
-    connect(copyAction_, &QAction::triggered, this, [this] {
-        if (contextRow_ >= 1 && contextRow_ <= kRowCount)
-            QGuiApplication::clipboard()->setText(Text(menu_.State().rows[static_cast<size_t>(contextRow_)].value));
     });
 
     menu_.Form_Load();
@@ -135,22 +127,26 @@ void MenuWindow::ConnectClicks()
 
 const PageAreaView& MenuWindow::PageArea() const
 {
-    // Built on first use when that comes before the first frame has passed.
+    // Built on first use.
     const_cast<MenuWindow*>(this)->BuildPageArea();
     return page_;
 }
 
-bool MenuWindow::eventFilter(QObject* watched, QEvent* event)
+void MenuWindow::AfterFirstFrame()
 {
-    if (watched == pageMenu_ && event->type() == QEvent::Paint && !firstFrameSeen_) {
-        firstFrameSeen_ = true;
-        // Runs once this paint has reached the screen.
-        QTimer::singleShot(0, this, [this] {
-            BuildPageArea();
-            setWindowIcon(artwork_.ProgramIcon());
-        });
-    }
-    return QWidget::eventFilter(watched, event);
+    // Drawn for the screen the window is on.
+    pointer_ = artwork_.PointerCursor(devicePixelRatioF());
+    for (QLabel* label : findChildren<ClickLabel*>())
+        label->setCursor(*pointer_);
+    setWindowIcon(artwork_.ProgramIcon());
+    firstFrameDone_ = true;
+}
+
+QMenu& MenuWindow::RowMenu() const
+{
+    // It belongs to the rows: made with the page area.
+    const_cast<MenuWindow*>(this)->BuildPageArea();
+    return *rowMenu_;
 }
 
 void MenuWindow::BuildPageArea()
@@ -158,6 +154,12 @@ void MenuWindow::BuildPageArea()
     if (page_.Built())
         return;
     page_.Build(this);
+    rowMenu_ = new QMenu(this);
+    copyAction_ = rowMenu_->addAction(QStringLiteral("Copy"));
+    connect(copyAction_, &QAction::triggered, this, [this] {
+        if (contextRow_ >= 1 && contextRow_ <= kRowCount)
+            QGuiApplication::clipboard()->setText(Text(menu_.State().rows[static_cast<size_t>(contextRow_)].value));
+    });
     // Above the page area, as when it was made first.
     mark_->raise();
     DescribeControls(*pageMenu_, page_);
@@ -311,12 +313,8 @@ void MenuWindow::showEvent(QShowEvent* event)
         return;
     activated_ = true;
     // Activation runs once the window is on screen, so that its warning
-    // about the regional settings stands in front of it. The pointer is drawn
-    // then too, for the screen the window is on, and after the window shows.
+    // about the regional settings stands in front of it.
     QTimer::singleShot(0, this, [this] {
-        pointer_ = artwork_.PointerCursor(devicePixelRatioF());
-        for (QLabel* label : findChildren<ClickLabel*>())
-            label->setCursor(*pointer_);
         Act([&] { menu_.Form_Activate(); });
         if (!startProblem_.empty())
             Act([&] { menu_.ShowStartProblem(startProblem_); });
@@ -328,6 +326,14 @@ void MenuWindow::paintEvent(QPaintEvent*)
     // A menu of more than six lines makes the window taller than the page
     // area; the strip below the area goes on in the area's last colour.
     QPainter(this).fillRect(rect(), kLightBlue);
+    // The pointer and the icon wait for the first frame: the page menu is all
+    // that frame shows. Posted, this runs once the frame has reached the
+    // screen. The page area waits for its first use (a page opened, or a
+    // question about it): a window that rests on the menu does not hold it.
+    if (!firstFrameSeen_) {
+        firstFrameSeen_ = true;
+        QTimer::singleShot(0, this, [this] { AfterFirstFrame(); });
+    }
 }
 
 void MenuWindow::closeEvent(QCloseEvent* event)

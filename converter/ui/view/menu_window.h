@@ -36,11 +36,15 @@ public:
     const PageAreaView& PageArea() const;
     const FocusMark& Mark() const { return *mark_; }
     // The small menu that a right click on a row's value opens.
-    QMenu& RowMenu() const { return *rowMenu_; }
+    QMenu& RowMenu() const;
 
     // A problem of the start that the person is told of once the window is
     // activated (after the regional-settings warning).
     void SetStartProblem(std::string problem) { startProblem_ = std::move(problem); }
+
+    // Whether what waits for the first frame (the clickable labels' pointer,
+    // the window icon) has been made.
+    bool FirstFrameDone() const { return firstFrameDone_; }
 
     // Draws the controls from Menu's model; closes the window when the
     // program has ended.
@@ -54,7 +58,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -68,6 +71,7 @@ private:
     void ConnectClicks();
     void ConnectPageClicks();
     void BuildPageArea();
+    void AfterFirstFrame();
     void RefreshPageArea();
     bool ClipboardKey(const QKeyEvent& event);
     bool NavigationKey(const QKeyEvent& event);
@@ -82,8 +86,8 @@ private:
     PageAreaView page_;
     KeyboardFocus focus_;
     FocusMark* mark_;
-    QMenu* rowMenu_;
-    QAction* copyAction_;
+    QMenu* rowMenu_ = nullptr;     // with the page area
+    QAction* copyAction_ = nullptr;
     int contextRow_ = 0;
     Announcer announcer_;
     // Focus changes of the application move the mark; the window's own
@@ -99,6 +103,7 @@ private:
     bool activated_ = false;
     std::string startProblem_;
     bool firstFrameSeen_ = false;
+    bool firstFrameDone_ = false;
     // The pointing cursor of the clickable labels, once drawn for the screen.
     std::optional<QCursor> pointer_;
 };
