@@ -246,7 +246,10 @@ def run(window):
     x11 = X11()
     size = frame.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     check(x11.focus_window_of_size(size.width, size.height), "the window takes the keyboard focus")
-    time.sleep(0.5)
+    # Typed keys reach the window only once it is active: wait for that
+    # rather than for a guessed time.
+    check(wait_for(lambda: frame.getState().contains(pyatspi.STATE_ACTIVE), "the window to become active"),
+          "the window becomes active")
     x11.type("25")
     wait_for(lambda: text_of(display) == "25.", "the display to read 25.")
     del events[:]
