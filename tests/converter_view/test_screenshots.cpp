@@ -15,6 +15,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <type_traits>
 
 namespace vex::test {
 namespace {
@@ -226,12 +227,13 @@ TEST(Layout, LongValueCaptionIsDrawnSmallerWithItsToolTip)
 
 // A text fits its label, or, when it breaks onto lines, the box they may
 // take (a value's lines stay above its unit caption).
-bool Fits(const QLabel* label)
+template <typename Label>
+bool Fits(const Label* label)
 {
     const QFontMetrics metrics(label->font());
     QRect box = label->contentsRect();
-    if (const auto* value = qobject_cast<const ClickLabel*>(label))
-        box.setSize(value->TextBox());
+    if constexpr (std::is_same_v<Label, ClickLabel>)
+        box.setSize(label->TextBox());
     const int flags = static_cast<int>(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
     const QRect text = metrics.boundingRect(box, flags, label->text());
     const bool fits = box.contains(text) || label->text().isEmpty();
@@ -258,7 +260,7 @@ TEST(Layout, EveryTextFitsItsLabel)
         EXPECT_TRUE(Fits(p.LabTitle));
         EXPECT_TRUE(Fits(p.LabCalc));
         EXPECT_TRUE(Fits(p.LabDEC));
-        for (const QLabel* l : p.LabMEM)
+        for (const ClickLabel* l : p.LabMEM)
             EXPECT_TRUE(Fits(l));
         for (int row = 1; row <= kRowCount; ++row) {
             SCOPED_TRACE(row);

@@ -3,6 +3,7 @@
 #include "control_accessible.h"
 #include "fitting_font.h"
 
+#include <QAccessible>
 #include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -10,15 +11,43 @@
 
 namespace vex {
 
-ClickLabel::ClickLabel(QWidget* parent) : QLabel(parent)
+ClickLabel::ClickLabel(QWidget* parent) : QFrame(parent)
 {
     // Before Qt first asks what this label is to a screen reader.
     InstallControlAccessibility();
-    // Its text is not for selecting: keys such as Ctrl+C go on to the window.
-    // (This sets the focus policy too, so it comes first.)
-    setTextInteractionFlags(Qt::NoTextInteraction);
     // A button takes the focus from Tab and from a click, as push buttons do.
+    // Its text is not for selecting: keys such as Ctrl+C go on to the window.
     setFocusPolicy(Qt::StrongFocus);
+}
+
+void ClickLabel::setText(const QString& text)
+{
+    if (text_ == text)
+        return;
+    text_ = text;
+    update();
+    // A button without a name of its own is named by its text.
+    if (accessibleName().isEmpty()) {
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void ClickLabel::setAlignment(Qt::Alignment alignment)
+{
+    alignment &= Qt::AlignVertical_Mask | Qt::AlignHorizontal_Mask;
+    if (alignment_ == alignment)
+        return;
+    alignment_ = alignment;
+    update();
+}
+
+void ClickLabel::setWordWrap(bool on)
+{
+    if (wordWrap_ == on)
+        return;
+    wordWrap_ = on;
+    update();
 }
 
 void ClickLabel::Click()
@@ -30,8 +59,7 @@ void ClickLabel::Click()
 void ClickLabel::WrapWithin(int height)
 {
     wrapHeight_ = height;
-    if (wordWrap() != (height > 0))
-        setWordWrap(height > 0);
+    setWordWrap(height > 0);
 }
 
 QSize ClickLabel::TextBox() const
@@ -46,19 +74,18 @@ QString ClickLabel::DrawnText() const
     return fontMetrics().elidedText(text(), Qt::ElideRight, contentsRect().width());
 }
 
-void ClickLabel::paintEvent(QPaintEvent* event)
+void ClickLabel::paintEvent(QPaintEvent*)
 {
-    const QString drawn = DrawnText();
-    if (drawn == text()) {
-        QLabel::paintEvent(event);
-        return;
-    }
-    // Cut with a mark, never silently: a number cut short must not pass
-    // for a smaller one.
     QPainter painter(this);
-    const int align = static_cast<int>(QStyle::visualAlignment(layoutDirection(), alignment()).toInt());
-    style()->drawItemText(&painter, contentsRect(), align,
-                          palette(), isEnabled(), drawn, foregroundRole());
+    drawFrame(&painter);
+    // A text that does not fit is cut with a mark, never silently: a number
+    // cut short must not pass for a smaller one. What is cut is one line.
+    const QString drawn = DrawnText();
+    int flags = static_cast<int>(QStyle::visualAlignment(layoutDirection(), alignment_).toInt()) |
+                Qt::TextForceLeftToRight;
+    if (wordWrap_ && drawn == text_)
+        flags |= Qt::TextWordWrap;
+    style()->drawItemText(&painter, contentsRect(), flags, palette(), isEnabled(), drawn, foregroundRole());
 }
 
 void ClickLabel::mousePressEvent(QMouseEvent* event)

@@ -1,5 +1,6 @@
 #pragma once
-#include <QLabel>
+#include <QFrame>
+#include <QString>
 
 #include <functional>
 
@@ -8,10 +9,25 @@ namespace vex {
 // A label that acts as a button: it reports a click (a left-button press and
 // release inside it, or Click() from the keyboard and screen readers), takes
 // the keyboard focus, and reports a request for its context menu.
-class ClickLabel : public QLabel {
+//
+// It shows one plain text and draws it itself, as a label does that has no
+// text document. (A QLabel that takes the focus lays out and paints its text
+// through a text document of its own; for the window's forty buttons that
+// made the first frame slower and cost over a megabyte.)
+class ClickLabel : public QFrame {
     Q_OBJECT
 public:
     explicit ClickLabel(QWidget* parent);
+
+    // What the window's labels have in common with Qt's: a plain text, its
+    // alignment in the contents rectangle, and whether it breaks between
+    // words onto further lines.
+    QString text() const { return text_; }
+    void setText(const QString& text);
+    Qt::Alignment alignment() const { return alignment_; }
+    void setAlignment(Qt::Alignment alignment);
+    bool wordWrap() const { return wordWrap_; }
+    void setWordWrap(bool on);
 
     void OnClick(std::function<void()> handler) { handler_ = std::move(handler); }
     // Called with the point (global) where the menu should open.
@@ -39,6 +55,9 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    QString text_;
+    Qt::Alignment alignment_ = Qt::AlignLeft | Qt::AlignVCenter;
+    bool wordWrap_ = false;
     std::function<void()> handler_;
     std::function<void(QPoint)> contextMenu_;
     int wrapHeight_ = 0;

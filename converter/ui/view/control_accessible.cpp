@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QLabel>
 #include <QMenu>
 
 #include <vector>
@@ -21,6 +22,17 @@ const char* const kWindow = "vexAccessibleWindow";
 bool Flag(const QObject* object, const char* name)
 {
     return object->property(name).toBool();
+}
+
+// The text a label shows: the buttons are the window's own labels, the
+// display and the captions are Qt's.
+QString ShownText(const QWidget* label)
+{
+    if (const auto* button = qobject_cast<const ClickLabel*>(label))
+        return button->text();
+    if (const auto* plain = qobject_cast<const QLabel*>(label))
+        return plain->text();
+    return {};
 }
 
 // A read-only text: no caret, no selection, no attributes.
@@ -58,22 +70,22 @@ public:
 
 class ControlAccessible : public QAccessibleWidget, public ReadOnlyText {
 public:
-    ControlAccessible(QLabel* label, QAccessible::Role role) : QAccessibleWidget(label, role) {}
+    ControlAccessible(QWidget* label, QAccessible::Role role) : QAccessibleWidget(label, role) {}
 
-    const QLabel* Label() const { return static_cast<const QLabel*>(widget()); }
+    const QWidget* Label() const { return widget(); }
 
     QString Whole() const override { return SpokenText(Label()); }
 
     QString text(QAccessible::Text t) const override
     {
-        const QLabel* label = Label();
+        const QWidget* label = Label();
         switch (t) {
         case QAccessible::Name:
             if (Flag(label, kNamesValue))
                 return SpokenText(label);
-            return label->accessibleName().isEmpty() ? label->text().trimmed() : label->accessibleName();
+            return label->accessibleName().isEmpty() ? ShownText(label).trimmed() : label->accessibleName();
         case QAccessible::Value:
-            return Flag(label, kShowsValue) ? label->text() : QString();
+            return Flag(label, kShowsValue) ? ShownText(label) : QString();
         default:
             return QAccessibleWidget::text(t);
         }
@@ -189,13 +201,13 @@ void InstallControlAccessibility()
     (void)installed;
 }
 
-void ShowTextAsValue(QLabel* label)
+void ShowTextAsValue(QWidget* label)
 {
     InstallControlAccessibility();
     label->setProperty(kShowsValue, true);
 }
 
-void NameWithValue(QLabel* label)
+void NameWithValue(QWidget* label)
 {
     ShowTextAsValue(label);
     label->setProperty(kNamesValue, true);
@@ -212,16 +224,17 @@ void MarkAsAccessibleWindow(QWidget* window)
     window->setProperty(kWindow, true);
 }
 
-QString SpokenText(const QLabel* label)
+QString SpokenText(const QWidget* label)
 {
+    const QString text = ShownText(label);
     if (!Flag(label, kNamesValue))
-        return label->text();
-    if (label->text().isEmpty())
+        return text;
+    if (text.isEmpty())
         return label->accessibleName();
-    return label->accessibleName() + QStringLiteral(": ") + label->text();
+    return label->accessibleName() + QStringLiteral(": ") + text;
 }
 
-bool NamesItsValue(const QLabel* label)
+bool NamesItsValue(const QWidget* label)
 {
     return Flag(label, kNamesValue);
 }

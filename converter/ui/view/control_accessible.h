@@ -1,7 +1,6 @@
 #pragma once
 #include <QString>
 
-class QLabel;
 class QWidget;
 
 namespace vex {
@@ -15,14 +14,14 @@ namespace vex {
 // reach: what is hidden or kept out of the tree is not among them.
 void InstallControlAccessibility();
 
-// The label's text is its accessible value and text, and its name is set
-// apart.
-void ShowTextAsValue(QLabel* label);
+// The label's text (a QLabel's or a ClickLabel's) is its accessible value
+// and text, and its name is set apart.
+void ShowTextAsValue(QWidget* label);
 
 // A row: its accessible name and text are "unit: value" (the unit caption
 // is its accessibleName; the value its text), so a screen reader reads the
 // number with the unit.
-void NameWithValue(QLabel* label);
+void NameWithValue(QWidget* label);
 
 // A drawing or a caption that another control's name already says: no
 // node of its own.
@@ -32,9 +31,9 @@ void KeepOutOfAccessibleTree(QWidget* widget);
 void MarkAsAccessibleWindow(QWidget* window);
 
 // The text a screen reader gets from a label marked by ShowTextAsValue.
-QString SpokenText(const QLabel* label);
+QString SpokenText(const QWidget* label);
 
 // Whether the label's accessible name says its value (NameWithValue).
-bool NamesItsValue(const QLabel* label);
+bool NamesItsValue(const QWidget* label);
 
 } // namespace vex

@@ -26,7 +26,7 @@ QString Text(const std::string& utf8)
     return QString::fromStdString(utf8);
 }
 
-void SetTextColour(QLabel* label, const QColor& colour)
+void SetTextColour(QWidget* label, const QColor& colour)
 {
     if (label->palette().color(QPalette::WindowText) == colour)
         return;
@@ -35,7 +35,7 @@ void SetTextColour(QLabel* label, const QColor& colour)
     label->setPalette(palette);
 }
 
-void SetFontSize(QLabel* label, double points, bool bold)
+void SetFontSize(QWidget* label, double points, bool bold)
 {
     const QFont font = ArialFont(points, bold);
     if (label->font().pixelSize() != font.pixelSize())
@@ -136,7 +136,7 @@ void MenuWindow::AfterFirstFrame()
 {
     // Drawn for the screen the window is on.
     pointer_ = artwork_.PointerCursor(devicePixelRatioF());
-    for (QLabel* label : findChildren<ClickLabel*>())
+    for (ClickLabel* label : findChildren<ClickLabel*>())
         label->setCursor(*pointer_);
     setWindowIcon(artwork_.ProgramIcon());
     firstFrameDone_ = true;
@@ -165,7 +165,7 @@ void MenuWindow::BuildPageArea()
     DescribeControls(*pageMenu_, page_);
     ConnectPageClicks();
     if (pointer_)
-        for (QLabel* label : page_.vexFrameBG->findChildren<ClickLabel*>())
+        for (ClickLabel* label : page_.vexFrameBG->findChildren<ClickLabel*>())
             label->setCursor(*pointer_);
     Refresh();
 }
@@ -186,7 +186,8 @@ void MenuWindow::ConnectPageClicks()
     page_.LabDEC->OnClick([this] { Act([&] { menu_.LabDEC_Click(); }); });
 }
 
-void MenuWindow::SetValueText(QLabel* label, const QString& text)
+template <typename Label>
+void MenuWindow::SetValueText(Label* label, const QString& text)
 {
     if (label->text() == text)
         return;

@@ -16,7 +16,6 @@
 
 class QAccessibleEvent;
 class QAction;
-class QLabel;
 class QMenu;
 
 namespace vex {
@@ -77,7 +76,9 @@ private:
     bool NavigationKey(const QKeyEvent& event);
     bool EnterConverts() const;
     void ShowRowMenu(int row, QPoint at);
-    void SetValueText(QLabel* label, const QString& text);
+    // For the display (a QLabel) and the buttons that show a value.
+    template <typename Label>
+    void SetValueText(Label* label, const QString& text);
     void UpdateFocus();
 
     Menu& menu_;

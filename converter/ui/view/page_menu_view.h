@@ -3,6 +3,7 @@
 #include "click_label.h"
 #include "page_ids.h"
 
+#include <QLabel>
 #include <QPainter>
 #include <QRect>
 #include <QSize>
