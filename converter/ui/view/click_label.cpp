@@ -8,8 +8,54 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
+#include <QTextLayout>
+#include <QtMath>
+
+#include <algorithm>
 
 namespace vex {
+
+namespace {
+
+// Draws a text that fits its box as Qt's labels lay out a text document,
+// which is how the buttons' captions were always placed: every line a whole
+// number of pixels high, leading included; a line aligned without its
+// trailing blanks; the lines together set by the vertical alignment on a
+// whole pixel (a half pixel goes up), and clipped to the box moved so. (Qt's plain
+// labels centre at half pixels and count trailing blanks, which would move
+// many captions by a pixel.)
+void DrawLines(QPainter& painter, const QRect& box, Qt::Alignment align, bool wrap, const QFont& font,
+               const QColor& colour, const QString& text)
+{
+    QTextOption option(align & Qt::AlignHorizontal_Mask);
+    option.setTextDirection(Qt::LeftToRight);
+    option.setWrapMode(wrap ? QTextOption::WordWrap : QTextOption::ManualWrap);
+    QTextLayout layout(text, font);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    int height = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLeadingIncluded(true);
+        line.setLineWidth(box.width());
+        line.setPosition(QPointF(0, height));
+        height += qCeil(line.ascent() + line.descent() + line.leading());
+    }
+    layout.endLayout();
+
+    qreal top = 0;
+    if (align & Qt::AlignVCenter)
+        top = std::max((box.height() - height) / 2.0, 0.0);
+    else if (align & Qt::AlignBottom)
+        top = std::max(box.height() - height, 0);
+    const QRect lines = QRectF(box.x(), box.y() + top, box.width(), box.height()).toAlignedRect();
+    painter.save();
+    painter.setClipRect(lines);
+    painter.setPen(colour);
+    layout.draw(&painter, lines.topLeft());
+    painter.restore();
+}
+
+} // namespace
 
 ClickLabel::ClickLabel(QWidget* parent) : QFrame(parent)
 {
@@ -78,14 +124,16 @@ void ClickLabel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     drawFrame(&painter);
-    // A text that does not fit is cut with a mark, never silently: a number
-    // cut short must not pass for a smaller one. What is cut is one line.
     const QString drawn = DrawnText();
-    int flags = static_cast<int>(QStyle::visualAlignment(layoutDirection(), alignment_).toInt()) |
-                Qt::TextForceLeftToRight;
-    if (wordWrap_ && drawn == text_)
-        flags |= Qt::TextWordWrap;
-    style()->drawItemText(&painter, contentsRect(), flags, palette(), isEnabled(), drawn, foregroundRole());
+    const Qt::Alignment align = QStyle::visualAlignment(layoutDirection(), alignment_);
+    if (drawn != text_) {
+        // Cut with a mark, never silently: a number cut short must not pass
+        // for a smaller one.
+        style()->drawItemText(&painter, contentsRect(), static_cast<int>(align.toInt()), palette(), isEnabled(),
+                              drawn, foregroundRole());
+        return;
+    }
+    DrawLines(painter, contentsRect(), align, wordWrap_, font(), palette().color(foregroundRole()), text_);
 }
 
 void ClickLabel::mousePressEvent(QMouseEvent* event)

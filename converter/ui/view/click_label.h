@@ -10,10 +10,10 @@ namespace vex {
 // release inside it, or Click() from the keyboard and screen readers), takes
 // the keyboard focus, and reports a request for its context menu.
 //
-// It shows one plain text and draws it itself, as a label does that has no
-// text document. (A QLabel that takes the focus lays out and paints its text
-// through a text document of its own; for the window's forty buttons that
-// made the first frame slower and cost over a megabyte.)
+// It shows one plain text and lays it out itself, where a QLabel put it. (A
+// QLabel that takes the focus lays out and paints its text through a text
+// document of its own; for the window's forty buttons that made the first
+// frame slower and cost over a megabyte.)
 class ClickLabel : public QFrame {
     Q_OBJECT
 public:
