@@ -1,7 +1,7 @@
-// Renders the page menu's artwork (background and page pictures in their
-// places) from its SVG pictures, exactly as the menu draws it, for device
-// pixel ratios 1 and 2; the window module compiles the images in. Run by the
-// build: menu_artwork_writer OUTPUT@1x OUTPUT@2x.
+// Renders the page menu (background and page pictures in their places, from
+// its SVG pictures, and the buttons' texts over them) exactly as the menu
+// draws it, for device pixel ratios 1 and 2; the window module compiles the
+// images in. Run by the build: menu_artwork_writer OUTPUT@1x OUTPUT@2x.
 #include "artwork.h"
 #include "artwork_image.h"
 #include "page_menu_view.h"
@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QRegion>
 
 #include <cstdio>
 
@@ -33,6 +34,10 @@ int main(int argc, char** argv)
         {
             QPainter p(&image);
             menu.PaintArtwork(p);
+            // The labels' texts over it, each by its label's own paint, as
+            // in the window.
+            for (QWidget* label : menu.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                label->render(&p, label->pos(), QRegion(), QWidget::DrawChildren);
         }
         // Opaque throughout, it is shown by copying its pixels.
         bool opaque = true;

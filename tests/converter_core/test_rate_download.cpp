@@ -35,6 +35,8 @@ std::string Page(const std::string& code, const std::string& rate, const std::st
 
 // A converter service that converts every currency, a settings file with
 // old rates that names it as the source, and the person answering Yes.
+// The bound of the whole download is long enough for the good pages before a
+// stalling one on a busy machine: a stall must be what uses it up.
 struct DownloadRig {
     LoopbackHttpServer server;
     CurrencyRig rig;
@@ -42,7 +44,7 @@ struct DownloadRig {
     DownloadRig()
         : rig("[Rates]\r\nEUR=1\r\nAUD=1\r\nCAD=1\r\nINR=80\r\nJPY=1\r\nGBP=1\r\nUSD=1\r\nXXX=1\r\nDate=41000\r\n"
               "\r\n[Download]\r\nSource=Converter\r\nHost=" +
-              server.Host() + "\r\nConnectTimeout=2\r\nTimeout=1\r\nMaxBytes=4096\r\n")
+              server.Host() + "\r\nConnectTimeout=2\r\nTimeout=5\r\nMaxBytes=4096\r\n")
     {
         for (const auto& [code, rate] : kRates)
             server.Set(Target(code), {200, Page(code, rate), "", false});

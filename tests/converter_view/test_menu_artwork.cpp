@@ -1,10 +1,13 @@
-// The page menu shown from the images that the build rendered looks exactly
-// as the menu drawn from its SVG pictures, at the ratios the images are for;
-// any other ratio or size is drawn from SVG.
+// The page menu shown from the images that the build rendered (its artwork
+// and the buttons' texts) looks exactly as the menu drawn from its SVG
+// pictures with its labels, at the ratios the images are for; any other
+// ratio or size, or a machine whose "Arial" is another font, is drawn live.
 #include "artwork.h"
+#include "artwork_image.h"
 #include "menu_artwork_images.h"
 #include "page_menu_view.h"
 
+#include <QFont>
 #include <QImage>
 #include <QPixmap>
 
@@ -47,6 +50,27 @@ TEST(MenuArtwork, ImagesShowExactlyWhatTheSvgPicturesDraw)
     }
     // A menu of another size than the image's is drawn from SVG.
     EXPECT_FALSE(images.HasMenuImage(1, size + QSize(0, 54)));
+}
+
+TEST(MenuArtwork, WhereArialIsAnotherFontTheMenuIsDrawnLiveOnceThatIsKnown)
+{
+    RegisterMenuArtworkImages();
+    Artwork here;
+    ASSERT_TRUE(here.CheckMenuImageFont());
+    const QString built = ArialFamily();
+    const QSize size = PageMenuView::MenuSize();
+
+    // Another machine: its "Arial" comes out in a serif face. Before the
+    // font is checked (after the first frame) the images are trusted.
+    Artwork elsewhere;
+    QFont::removeSubstitutions(QStringLiteral("Arial"));
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("DejaVu Serif"));
+    if (ArialFamily() == built)
+        GTEST_SKIP() << "Arial itself is installed here: " << built.toStdString();
+    EXPECT_TRUE(elsewhere.HasMenuImage(1, size));
+    EXPECT_FALSE(elsewhere.CheckMenuImageFont());
+    EXPECT_FALSE(elsewhere.HasMenuImage(1, size));
+    EXPECT_FALSE(elsewhere.HasMenuImage(2, size));
 }
 
 } // namespace

@@ -88,11 +88,8 @@ QIcon Artwork::ProgramIcon() const
     return icon;
 }
 
-const QImage* Artwork::MenuImage(qreal devicePixelRatio, QSize size)
+const ArtworkImage& Artwork::StoredMenuImage(int ratio)
 {
-    if (source_ == Source::SvgOnly || (devicePixelRatio != 1 && devicePixelRatio != 2))
-        return nullptr;
-    const int ratio = devicePixelRatio == 1 ? 1 : 2;
     std::optional<ArtworkImage>& slot = menuImages_[static_cast<size_t>(ratio - 1)];
     if (!slot) {
         const QResource resource(MenuImagePath(ratio));
@@ -100,13 +97,30 @@ const QImage* Artwork::MenuImage(qreal devicePixelRatio, QSize size)
                    ? DecodeArtworkImage(resource.data(), resource.size())
                    : ArtworkImage{};
     }
-    if (slot->image.isNull() || slot->ratio != ratio || slot->image.size() != size * ratio)
+    return *slot;
+}
+
+const QImage* Artwork::MenuImage(qreal devicePixelRatio, QSize size)
+{
+    if (source_ == Source::SvgOnly || (devicePixelRatio != 1 && devicePixelRatio != 2))
         return nullptr;
-    // The background's heading is text: its image holds the font of the
-    // machine that built it.
-    if (!sameFont_)
-        sameFont_ = ArialFamily() == slot->fontFamily;
-    return *sameFont_ ? &slot->image : nullptr;
+    const int ratio = devicePixelRatio == 1 ? 1 : 2;
+    const ArtworkImage& stored = StoredMenuImage(ratio);
+    if (stored.image.isNull() || stored.ratio != ratio || stored.image.size() != size * ratio)
+        return nullptr;
+    if (sameFont_ && !*sameFont_)
+        return nullptr;
+    return &stored.image;
+}
+
+bool Artwork::CheckMenuImageFont()
+{
+    if (!sameFont_) {
+        // Both images come from one build, drawn with that machine's "Arial".
+        const ArtworkImage& stored = StoredMenuImage(1).image.isNull() ? StoredMenuImage(2) : StoredMenuImage(1);
+        sameFont_ = stored.image.isNull() || ArialFamily() == stored.fontFamily;
+    }
+    return *sameFont_;
 }
 
 bool Artwork::HasMenuImage(qreal devicePixelRatio, QSize size)

@@ -20,9 +20,9 @@ namespace vex {
 // (named by the page's catalogue entry), the pointing cursor of the
 // clickable labels and the program icon. Each SVG is read when first drawn.
 // The page menu's artwork as a whole (background, heading, tiles and page
-// pictures in their places) also comes as images that the build rendered
-// from the same SVGs for device pixel ratios 1 and 2: showing one is a copy
-// of pixels.
+// pictures in their places, the buttons' texts over them) also comes as
+// images that the build rendered from the same SVGs and labels for device
+// pixel ratios 1 and 2: showing one is a copy of pixels.
 class Artwork {
 public:
     enum class Source { ImagesWhereTheyFit, SvgOnly };
@@ -42,16 +42,24 @@ public:
     QCursor PointerCursor(qreal devicePixelRatio);
     QIcon ProgramIcon() const;
 
-    // Draws the page menu's artwork, `size` in the painter's units, from the
-    // build's image for the painter's device pixel ratio. False, having drawn
-    // nothing, where no image fits: another ratio or size, a scaled painter,
-    // or texts that would come out in another font than the image's.
+    // Draws the page menu as the build rendered it for the painter's device
+    // pixel ratio: its artwork with the buttons' texts over it. False, having
+    // drawn nothing, where no image fits: another ratio or size, a scaled
+    // painter, or texts that come out in another font here (once that is
+    // known: see CheckMenuImageFont).
     bool DrawMenuImage(QPainter& painter, QSize size);
     // Whether DrawMenuImage draws for this ratio and size.
     bool HasMenuImage(qreal devicePixelRatio, QSize size);
+    // Compares the family that texts set in "Arial" come out in here with the
+    // one the images were drawn with. Until this is asked the images are
+    // trusted, so that the first frame loads no font; where the families
+    // differ, no image is drawn from then on and this returns false: the
+    // caller repaints the menu.
+    bool CheckMenuImageFont();
 
 private:
     static QSvgRenderer& Svg(std::unique_ptr<QSvgRenderer>& slot, const char* name);
+    const ArtworkImage& StoredMenuImage(int ratio); // read when first asked for
     const QImage* MenuImage(qreal devicePixelRatio, QSize size);
 
     Source source_;
@@ -60,7 +68,7 @@ private:
     std::unique_ptr<QSvgRenderer> tile_;
     std::unique_ptr<QSvgRenderer> pointer_;
     std::array<std::unique_ptr<QSvgRenderer>, kPageCount + 1> pages_;
-    std::array<std::optional<ArtworkImage>, 2> menuImages_; // ratio 1 and 2, read when first asked for
+    std::array<std::optional<ArtworkImage>, 2> menuImages_; // ratio 1 and 2
     std::optional<bool> sameFont_;
 };
 

@@ -139,6 +139,8 @@ void MenuWindow::AfterFirstFrame()
     for (ClickLabel* label : findChildren<ClickLabel*>())
         label->setCursor(*pointer_);
     setWindowIcon(artwork_.ProgramIcon());
+    if (!artwork_.CheckMenuImageFont())
+        pageMenu_->update();
     firstFrameDone_ = true;
 }
 
@@ -327,9 +329,9 @@ void MenuWindow::paintEvent(QPaintEvent*)
     // A menu of more than six lines makes the window taller than the page
     // area; the strip below the area goes on in the area's last colour.
     QPainter(this).fillRect(rect(), kLightBlue);
-    // The pointer and the icon wait for the first frame: the page menu is all
-    // that frame shows. Posted, this runs once the frame has reached the
-    // screen. The page area waits for its first use (a page opened, or a
+    // The pointer, the icon and the check of the menu image's font wait for
+    // the first frame: the page menu's image is all that frame shows. Posted,
+    // this runs once the frame has reached the screen. The page area waits for its first use (a page opened, or a
     // question about it): a window that rests on the menu does not hold it.
     if (!firstFrameSeen_) {
         firstFrameSeen_ = true;

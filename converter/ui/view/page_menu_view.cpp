@@ -5,6 +5,7 @@
 #include "twips.h"
 #include "view_fonts.h"
 
+#include <QEvent>
 #include <QPainter>
 
 namespace vex {
@@ -54,6 +55,7 @@ PageMenuView::PageMenuView(Artwork& artwork, QWidget* parent)
         label->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
         label->setContentsMargins(0, 0, 0, 3);
         label->setText(QString::fromStdString(PageCatalogue(page).menuCaption));
+        label->installEventFilter(this);
         LabMenu[static_cast<size_t>(page)] = label;
 
         const int key = FunctionKeyOfPage(page);
@@ -70,6 +72,7 @@ PageMenuView::PageMenuView(Artwork& artwork, QWidget* parent)
         fkey->setAttribute(Qt::WA_TransparentForMouseEvents);
         // The button's description names its key.
         KeepOutOfAccessibleTree(fkey);
+        fkey->installEventFilter(this);
         LabFkey[static_cast<size_t>(key)] = fkey;
     }
 }
@@ -77,8 +80,20 @@ PageMenuView::PageMenuView(Artwork& artwork, QWidget* parent)
 void PageMenuView::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    if (!artwork_.DrawMenuImage(p, size()))
+    // The image holds the labels' texts: then they draw nothing, and the
+    // frame needs no font.
+    textsInImage_ = artwork_.DrawMenuImage(p, size());
+    if (!textsInImage_)
         PaintArtwork(p);
+}
+
+bool PageMenuView::eventFilter(QObject* watched, QEvent* event)
+{
+    // A label has no background of its own, so it is painted in the same
+    // pass as the menu beneath it: the menu's choice in this pass holds.
+    if (event->type() == QEvent::Paint && textsInImage_ && watched->parent() == this)
+        return true;
+    return QWidget::eventFilter(watched, event);
 }
 
 void PageMenuView::PaintArtwork(QPainter& p)

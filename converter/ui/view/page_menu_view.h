@@ -32,15 +32,20 @@ public:
     std::array<QLabel*, 13> LabFkey{};                  // 1 to 12
 
     // The menu's artwork drawn from its SVG pictures: the background and each
-    // button's page picture. The build renders the same into images
-    // (menu_artwork_writer), which the menu shows where one fits.
+    // button's page picture. The build renders the same, with the labels'
+    // texts drawn over it by the labels themselves, into images
+    // (menu_artwork_writer); the menu shows one where it fits, and then its
+    // labels draw nothing.
     void PaintArtwork(QPainter& p);
 
 protected:
     void paintEvent(QPaintEvent*) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     Artwork& artwork_;
+    // Whether the last paint showed an image (which holds the texts).
+    bool textsInImage_ = false;
 };
 
 } // namespace vex
