@@ -32,7 +32,7 @@ c++ $flags bench/minimal_window.cpp -o "$work/minimal_window" $(pkg-config --cfl
 cc -O2 bench/window_probe.c -o "$work/window_probe" -lX11 -lXdamage
 
 exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
 xvfb_pid=$!
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
 export DISPLAY=":$(head -n1 "$work/display")"

@@ -134,10 +134,13 @@ class X11:
 
 def start_x_server():
     """Xvfb on a display number it picks itself, so that runs side by side
-    never share one."""
+    never share one. Without -noreset the server resets whenever its last
+    client leaves (the at-spi bus and registry each connect and leave as they
+    start), and a reset drops a client that is connecting just then: the
+    window would end with "could not connect to display"."""
     read_end, write_end = os.pipe()
     server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24",
-                               "-nolisten", "tcp"], pass_fds=(write_end,), stderr=subprocess.DEVNULL)
+                               "-nolisten", "tcp", "-noreset"], pass_fds=(write_end,), stderr=subprocess.DEVNULL)
     os.close(write_end)
     number = b""
     while not number.endswith(b"\n"):
@@ -178,12 +181,18 @@ def test(program):
     try:
         run(window)
     finally:
+        ended_by_itself = window.poll()
         window.terminate()
         window.wait(timeout=BOUND_SECONDS)
     errors.seek(0)
     logged = errors.read()
     errors.close()
     shutil.rmtree(folder, ignore_errors=True)
+    # A window that ended or failed says why only on its error output.
+    if failures:
+        if ended_by_itself is not None:
+            print("the window had ended by itself, status %d" % ended_by_itself)
+        print("the window's error output:\n" + logged, flush=True)
     # The bridge warns of every change it cannot pass on.
     check("value interface" not in logged.lower() and "ValueInterface" not in logged,
           "the bridge warned of changes it cannot pass on:\n" + logged)
