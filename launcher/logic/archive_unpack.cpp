@@ -89,7 +89,7 @@ Outcome FromZipError(const zip_error_t* error, UnpackResult contentResult, const
     const bool impossiblePosition =
         zip_error_code_zip(error) == ZIP_ER_SEEK || number == EFBIG || number == EOVERFLOW || number == EINVAL;
     if (zip_error_system_type(error) == ZIP_ET_SYS && !impossiblePosition)
-        return Machine(UnpackResult::ReadFailed, platform::FileErrorFromSystem(zip_error_code_system(error), archive));
+        return Machine(UnpackResult::ReadFailed, platform::FileErrorFromSystem(number, archive));
     if (zip_error_code_zip(error) == ZIP_ER_MEMORY)
         return Machine(UnpackResult::ReadFailed, platform::FileErrorNumber(platform::kErrPathFileAccess));
     return {contentResult, {}};
