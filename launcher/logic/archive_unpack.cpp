@@ -297,7 +297,7 @@ Outcome Unpack(const std::string& archivePath, const std::string& folderPath, Fi
 {
     const std::string folder = platform::ResolveNoCase(folderPath);
     const std::string archiveFile = platform::ResolveNoCase(archivePath);
-    const std::string archiveName = archiveFile.substr(archiveFile.find_last_of('/') + 1);
+    const std::string archiveName = platform::Utf8FromPath(Path(archiveFile).filename());
     zip_error_t openError;
     zip_error_init(&openError);
     zip_source_t* source = zip_source_file_create(archiveFile.c_str(), 0, -1, &openError);
