@@ -336,8 +336,9 @@ void MenuWindow::paintEvent(QPaintEvent*)
     QPainter(this).fillRect(rect(), kLightBlue);
     // The pointer, the icon and the check of the menu image's font wait for
     // the first frame: the page menu's image is all that frame shows. Posted,
-    // this runs once the frame has reached the screen. The page area waits for its first use (a page opened, or a
-    // question about it): a window that rests on the menu does not hold it.
+    // this runs once the frame has reached the screen. The page area waits
+    // for its first use (a page opened, or a question about it): a window
+    // that rests on the menu does not hold it.
     if (!firstFrameSeen_) {
         firstFrameSeen_ = true;
         QTimer::singleShot(0, this, [this] { AfterFirstFrame(); });
