@@ -49,7 +49,7 @@ int Stored(int language, int script, int territory)
     return it->locale;
 }
 
-// The locale Qt gives a name, as an index into the table's locales.
+// The locale Qt gives a name: its entry in the table.
 const LocaleSymbols& Resolve(const std::string& name)
 {
     const LocaleSymbols& c = regional_table::kLocales[0];
