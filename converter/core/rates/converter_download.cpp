@@ -26,6 +26,7 @@ std::optional<std::string> ReadWholeFile(const std::string& path)
     return bytes.str();
 }
 
+// The saved page of one currency: <Tech folder>/rate_<code>.htm.
 std::string PagePath(const std::string& techFolder, const std::string& code)
 {
     return platform::ResolveNoCase(platform::JoinPath(techFolder, "rate_" + code + ".htm"));
@@ -56,11 +57,6 @@ std::string RateAddress(const std::string& host, std::string_view code)
         }
     }
     return address;
-}
-
-std::string RatePagePath(const ConverterState& s, const std::string& code)
-{
-    return PagePath(TechFolder(s), code);
 }
 
 platform::HttpResult DownloadFile(const std::string& address, const std::string& path,

@@ -33,9 +33,6 @@ void DownloadRates(PageContext& c);
 // "/finance/converter?a=1&from=EUR&to=" + the code, percent-encoded.
 std::string RateAddress(const std::string& host, std::string_view code);
 
-// The saved page of one currency: Tech/rate_<code>.htm.
-std::string RatePagePath(const ConverterState& s, const std::string& code);
-
 // Fetches `address` and saves the body byte for byte at `path` (the old
 // file is deleted first). Ok when the page was fetched and saved; the body
 // is not kept in the result.

@@ -10,7 +10,6 @@
 namespace vex {
 namespace {
 
-
 // Rates are written with "." as the decimal point, whatever the region.
 std::string RegionalDecimal(std::string text, const std::string& decimal)
 {

@@ -13,8 +13,8 @@ namespace vex {
 // file as single-precision numbers. A stored rate that is missing, not
 // numeric, not positive or not finite gives 0 (no rate); the euro's row
 // gives 1 then, the euro being the base of every quote. Sets the page's
-// OwnCurrencyCode ("XXX" unless a usable three-character code is stored). When the stored "Date" lies more
-// than 7 days before `today`, first offers a download of fresh rates.
+// OwnCurrencyCode ("XXX" unless a usable three-character code is stored).
+// When the rates are due (RatesDue), first offers a download of fresh rates.
 std::array<float, 9> LoadRates(PageContext& c, long today);
 // The same with today's day number by the local calendar.
 std::array<float, 9> LoadRates(PageContext& c);
