@@ -179,16 +179,11 @@ HttpResult HttpFetch(const std::string& url, const HttpLimits& limits, const std
         return Failure(std::string(lib.easy_strerror(CURLE_UNSUPPORTED_PROTOCOL)) + ".");
     if (sink.overflow || code == CURLE_FILESIZE_EXCEEDED)
         return Failure("The server sent more than " + std::to_string(limits.maxBytes) + " bytes.");
-    if (code == CURLE_HTTP_RETURNED_ERROR) {
-        long status = 0;
-        lib.easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
-        return Failure("The server answered " + std::to_string(status) + ".");
-    }
-    if (code != CURLE_OK)
+    if (code != CURLE_OK && code != CURLE_HTTP_RETURNED_ERROR)
         return Failure(std::string(lib.easy_strerror(code)) + ".");
-    // Only a 200 answer carries the resource: a redirect without a place to
-    // go (a 301 without Location), "No Content" or a partial answer has no
-    // body that could be taken for it.
+    // Only a 200 answer carries the resource: an error status, a redirect
+    // without a place to go (a 301 without Location), "No Content" or a
+    // partial answer has no body that could be taken for it.
     long status = 0;
     lib.easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
     if (status != 200)

@@ -64,10 +64,26 @@ LocaleNameParts SplitLocaleName(const std::string& name, bool (*isScript)(const 
     return parts;
 }
 
+std::string BareLocaleName(const std::string& name)
+{
+    const std::string beforeDot = name.substr(0, name.find('.'));
+    return beforeDot.substr(0, beforeDot.find('@'));
+}
+
+std::string AsciiCased(std::string text, bool upper)
+{
+    for (char& c : text) {
+        if (upper && c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+        else if (!upper && c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    }
+    return text;
+}
+
 std::string RequestedTerritory(const std::string& name)
 {
-    std::string bare = name.substr(0, name.find('.'));
-    bare = bare.substr(0, bare.find('@'));
+    const std::string bare = BareLocaleName(name);
     // The parts between "_" and "-", counted in UTF-16 units as the locale
     // names of the window toolkit are; a lead byte of UTF-8 starts a unit.
     std::vector<std::string> parts(1);
@@ -100,11 +116,7 @@ std::string RequestedTerritory(const std::string& name)
     }
     if (!((units == 2 && letters) || (units == 3 && digits)))
         return {};
-    std::string upper = last;
-    for (char& c : upper)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    return upper;
+    return AsciiCased(last, true);
 }
 
 } // namespace vex

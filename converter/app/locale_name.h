@@ -16,6 +16,14 @@ struct LocaleNameParts {
 // `isScript` tells whether a tag is a script code exactly as written.
 LocaleNameParts SplitLocaleName(const std::string& name, bool (*isScript)(const std::string&));
 
+// A locale name without its character set or modifier ("de_DE" of
+// "de_DE.UTF-8@euro"): what stands before any "." or "@".
+std::string BareLocaleName(const std::string& name);
+
+// The text with its ASCII letters upper-cased (or lower-cased); every other
+// byte stays: locale names compare so, whatever the C library's locale.
+std::string AsciiCased(std::string text, bool upper);
+
 // The territory a locale name asks for, upper-cased ("DE" of "de_DE.UTF-8",
 // "419" of "es_419"): the last of its "_" or "-" parts before any "." or "@",
 // when that is two letters or three digits; empty when there is none.

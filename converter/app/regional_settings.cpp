@@ -35,17 +35,6 @@ bool IsScriptCode(const std::string& tag)
     return CodeId(regional_table::kScriptCodes, tag) != 0;
 }
 
-std::string Cased(std::string text, bool upper)
-{
-    for (char& c : text) {
-        if (upper && c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-        else if (!upper && c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    }
-    return text;
-}
-
 // The stored locale of a combination, or -1 when the table keeps none.
 int Stored(int language, int script, int territory)
 {
@@ -60,19 +49,21 @@ int Stored(int language, int script, int territory)
     return it->locale;
 }
 
-// The locale Qt gives a name, as an index into the table's locales.
+// The locale Qt gives a name: its entry in the table.
 const LocaleSymbols& Resolve(const std::string& name)
 {
     const LocaleSymbols& c = regional_table::kLocales[0];
     if (name == "C")
         return c;
     const LocaleNameParts parts = SplitLocaleName(name, IsScriptCode);
-    const int language = parts.language ? CodeId(regional_table::kLanguageCodes, Cased(parts.languageCode, false)) : 0;
+    const int language =
+        parts.language ? CodeId(regional_table::kLanguageCodes, AsciiCased(parts.languageCode, false)) : 0;
     if (language == 0)
         return c;
     const int script = parts.scriptCode.empty() ? 0 : CodeId(regional_table::kScriptCodes, parts.scriptCode);
-    const int territory =
-        parts.territoryCode.empty() ? 0 : CodeId(regional_table::kTerritoryCodes, Cased(parts.territoryCode, true));
+    const int territory = parts.territoryCode.empty()
+                              ? 0
+                              : CodeId(regional_table::kTerritoryCodes, AsciiCased(parts.territoryCode, true));
     // Each combination is stored where it differs from the next simpler one:
     // a script and a territory fall back to the territory alone, that to the
     // language alone.
@@ -88,12 +79,11 @@ bool Known(const std::string& name, const LocaleSymbols& locale)
 {
     if (&locale == &regional_table::kLocales[0]) {
         // "C.UTF-8", as LANG often says, is the C locale too.
-        std::string bare = name.substr(0, name.find('.'));
-        bare = Cased(bare.substr(0, bare.find('@')), true);
+        const std::string bare = AsciiCased(BareLocaleName(name), true);
         return bare == "C" || bare == "POSIX";
     }
     const std::string territory = RequestedTerritory(name);
-    return territory.empty() || territory == Cased(locale.territory, true);
+    return territory.empty() || territory == AsciiCased(locale.territory, true);
 }
 
 } // namespace

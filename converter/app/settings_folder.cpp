@@ -60,6 +60,7 @@ std::string PreparePerUserFolder(const std::string& folder, const std::string& d
     if (ec)
         return "cannot create " + platform::Utf8FromPath(tech) + ": " + ec.message();
     const fs::path ini = tech / kSettingsName;
+    const std::string iniName = platform::Utf8FromPath(ini);
     // Anything at that name, even a link to nowhere, is the user's.
     if (fs::exists(fs::symlink_status(ini, ec)))
         return {};
@@ -73,17 +74,17 @@ std::string PreparePerUserFolder(const std::string& folder, const std::string& d
     // replaces a file there: a kill during the copy leaves no empty file
     // that would then count as the user's. Other writers of the file wait,
     // and the temporary file of a killed copy is removed meanwhile.
-    platform::FileWriteLock lock(platform::Utf8FromPath(ini));
+    platform::FileWriteLock lock(iniName);
     platform::FileError error = lock.Acquire(platform::kProfileLockWait);
     if (!error) {
-        platform::RemoveWriteLeftovers(platform::Utf8FromPath(ini));
-        error = platform::CreateFileAtomically(platform::Utf8FromPath(ini), text);
+        platform::RemoveWriteLeftovers(iniName);
+        error = platform::CreateFileAtomically(iniName, text);
     }
     // Another start that made the copy at the same moment is as good.
     if (error && fs::exists(fs::symlink_status(ini, ec)))
         return {};
     if (error)
-        return "cannot write " + platform::Utf8FromPath(ini) + ": " + error.description;
+        return "cannot write " + iniName + ": " + error.description;
     return {};
 }
 

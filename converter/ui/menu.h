@@ -84,8 +84,10 @@ public:
     // The window caption: " vexAEROMATE", followed by " - " and the page
     // title while a page is shown.
     std::string Caption() const;
-    // The nearest used row (one with a unit caption) after row `from` in the
-    // direction of `step` (+1 or -1); 0 when there is none.
+    // Whether `row` is 1 to 8 and used by the page shown (has a unit caption).
+    bool RowUsed(int row) const;
+    // The nearest used row after row `from` in the direction of `step` (+1 or
+    // -1); 0 when there is none.
     int NextUsedRow(int from, int step) const;
 
     // The control model, read by the view and the script driver.

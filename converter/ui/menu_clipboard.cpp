@@ -67,9 +67,7 @@ std::string Menu::CopyText(int focusedRow) const
         if (s_.rows[static_cast<size_t>(n)].colour == RowColour::Selected)
             selected = n;
     // In the window the row under the focus mark is copied instead.
-    const bool focused =
-        focusedRow >= 1 && focusedRow <= kRowCount && !s_.rows[static_cast<size_t>(focusedRow)].unit.empty();
-    const int copied = focused ? focusedRow : selected;
+    const int copied = RowUsed(focusedRow) ? focusedRow : selected;
     if (copied == 0)
         return s_.display;
     const std::string& taken = s_.rows[static_cast<size_t>(selected)].tag;

@@ -13,12 +13,17 @@ std::string Menu::Caption() const
     return " vexAEROMATE - " + s_.title;
 }
 
+bool Menu::RowUsed(int row) const
+{
+    return row >= 1 && row <= kRowCount && !s_.rows[static_cast<size_t>(row)].unit.empty();
+}
+
 int Menu::NextUsedRow(int from, int step) const
 {
     if (step == 0)
         return 0;
     for (int n = from + step; n >= 1 && n <= kRowCount; n += step)
-        if (!s_.rows[static_cast<size_t>(n)].unit.empty())
+        if (RowUsed(n))
             return n;
     return 0;
 }

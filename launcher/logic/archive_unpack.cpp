@@ -89,7 +89,7 @@ Outcome FromZipError(const zip_error_t* error, UnpackResult contentResult, const
     const bool impossiblePosition =
         zip_error_code_zip(error) == ZIP_ER_SEEK || number == EFBIG || number == EOVERFLOW || number == EINVAL;
     if (zip_error_system_type(error) == ZIP_ET_SYS && !impossiblePosition)
-        return Machine(UnpackResult::ReadFailed, platform::FileErrorFromSystem(zip_error_code_system(error), archive));
+        return Machine(UnpackResult::ReadFailed, platform::FileErrorFromSystem(number, archive));
     if (zip_error_code_zip(error) == ZIP_ER_MEMORY)
         return Machine(UnpackResult::ReadFailed, platform::FileErrorNumber(platform::kErrPathFileAccess));
     return {contentResult, {}};
@@ -297,7 +297,7 @@ Outcome Unpack(const std::string& archivePath, const std::string& folderPath, Fi
 {
     const std::string folder = platform::ResolveNoCase(folderPath);
     const std::string archiveFile = platform::ResolveNoCase(archivePath);
-    const std::string archiveName = archiveFile.substr(archiveFile.find_last_of('/') + 1);
+    const std::string archiveName = platform::Utf8FromPath(Path(archiveFile).filename());
     zip_error_t openError;
     zip_error_init(&openError);
     zip_source_t* source = zip_source_file_create(archiveFile.c_str(), 0, -1, &openError);

@@ -7,20 +7,9 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <filesystem>
 #include <thread>
 
 namespace vex::platform {
-
-FileWriteLock::FileWriteLock(std::string file) : file_(std::move(file)) {}
-
-FileWriteLock::~FileWriteLock() { Release(); }
-
-std::string FileWriteLock::LockFileOf(const std::string& file)
-{
-    const std::filesystem::path path(file);
-    return (path.parent_path() / ("." + path.filename().string() + ".lock")).string();
-}
 
 FileError FileWriteLock::Acquire(std::chrono::milliseconds wait)
 {

@@ -1,6 +1,6 @@
 #pragma once
 // The user's folders by the XDG conventions, shared by the POSIX services
-// that need them (special folders, the single-instance lock).
+// that need them (special folders, the settings folder, the single-instance lock).
 #include <string>
 
 namespace vex::platform::posix {

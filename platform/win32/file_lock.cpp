@@ -1,6 +1,5 @@
 #include "file_lock.h"
 
-#include "case_insensitive_path.h"
 #include "wide_text.h"
 
 #include <windows.h>
@@ -13,18 +12,6 @@ namespace vex::platform {
 namespace {
 HANDLE Handle(std::intptr_t handle) { return reinterpret_cast<HANDLE>(handle); }
 } // namespace
-
-FileWriteLock::FileWriteLock(std::string file) : file_(std::move(file)) {}
-
-FileWriteLock::~FileWriteLock() { Release(); }
-
-std::string FileWriteLock::LockFileOf(const std::string& file)
-{
-    std::size_t start = file.size();
-    while (start > 0 && !IsPathSeparator(file[start - 1]))
-        --start;
-    return JoinPath(ParentFolder(file), "." + file.substr(start) + ".lock");
-}
 
 FileError FileWriteLock::Acquire(std::chrono::milliseconds wait)
 {

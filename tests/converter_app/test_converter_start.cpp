@@ -210,9 +210,7 @@ TEST(ConverterStart, WindowComesFromTheSameCommand)
 TEST(ConverterStart, WithoutItsWindowModuleSaysSo)
 {
     TempFolder dir;
-    const std::string program = dir / "alone/vexAEROMATE";
-    fs::create_directories(dir / "alone");
-    fs::copy_file(kConverter, program);
+    const std::string program = CopyOfConverter(dir, "alone");
     const ProgramResult window =
         RunProgram({program, {"--folder", dir.path().string()}, {{"QT_QPA_PLATFORM", "offscreen"}}, "", ""});
     ASSERT_TRUE(window.ended);

@@ -3,6 +3,7 @@
 #include "window_harness.h"
 
 #include "click_label.h"
+#include "pictures.h"
 #include "view_fonts.h"
 
 #include <QImage>
@@ -44,15 +45,6 @@ QImage Rendered(QWidget& label, qreal scale)
     image.fill(Qt::white);
     label.render(&image);
     return image;
-}
-
-int DifferingPixels(const QImage& a, const QImage& b)
-{
-    int differing = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            differing += a.pixel(x, y) != b.pixel(x, y);
-    return differing;
 }
 
 // Centred lines fall on half pixels, trailing blanks, a last line shorter

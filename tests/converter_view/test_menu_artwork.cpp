@@ -6,31 +6,19 @@
 #include "artwork_image.h"
 #include "menu_artwork_images.h"
 #include "page_menu_view.h"
+#include "pictures.h"
 
 #include <QFont>
 #include <QImage>
-#include <QPixmap>
 
 #include <gtest/gtest.h>
 
 namespace vex::test {
 namespace {
 
-QImage Picture(QWidget& widget, qreal ratio)
+QImage OpaquePicture(QWidget& widget, qreal ratio)
 {
-    QPixmap pixmap(widget.size() * ratio);
-    pixmap.setDevicePixelRatio(ratio);
-    widget.render(&pixmap);
-    return pixmap.toImage().convertToFormat(QImage::Format_RGB32);
-}
-
-long DifferingPixels(const QImage& a, const QImage& b)
-{
-    long n = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            n += a.pixel(x, y) != b.pixel(x, y);
-    return n;
+    return Picture(widget, ratio).convertToFormat(QImage::Format_RGB32);
 }
 
 TEST(MenuArtwork, ImagesShowExactlyWhatTheSvgPicturesDraw)
@@ -43,7 +31,7 @@ TEST(MenuArtwork, ImagesShowExactlyWhatTheSvgPicturesDraw)
         SCOPED_TRACE(ratio);
         EXPECT_EQ(images.HasMenuImage(ratio, size), ratio != 1.5);
         EXPECT_FALSE(svg.HasMenuImage(ratio, size));
-        const QImage shown = Picture(fromImages, ratio), drawn = Picture(fromSvg, ratio);
+        const QImage shown = OpaquePicture(fromImages, ratio), drawn = OpaquePicture(fromSvg, ratio);
         ASSERT_EQ(shown.size(), drawn.size());
         ASSERT_EQ(shown.size(), size * ratio);
         EXPECT_EQ(DifferingPixels(shown, drawn), 0);

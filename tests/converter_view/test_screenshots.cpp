@@ -5,11 +5,11 @@
 #include "catalogue.h"
 #include "control_texts.h"
 #include "fitting_font.h"
+#include "pictures.h"
 
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
-#include <QPixmap>
 
 #include <gtest/gtest.h>
 
@@ -31,15 +31,6 @@ std::filesystem::path ScreenshotFolder()
 }
 
 const std::filesystem::path kScreenshots = ScreenshotFolder();
-
-// The window as it shows on a screen of the given scale.
-QImage Picture(QWidget& window, qreal scale)
-{
-    QPixmap pixmap(window.size() * scale);
-    pixmap.setDevicePixelRatio(scale);
-    window.render(&pixmap);
-    return pixmap.toImage();
-}
 
 void FillSpeedPage(WindowHarness& h)
 {

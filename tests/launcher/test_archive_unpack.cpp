@@ -78,11 +78,6 @@ std::vector<ZipItem> ManyEntries(std::size_t n)
     return items;
 }
 
-void SetUnixType(zip_t* za, zip_uint64_t i, std::uint32_t mode)
-{
-    zip_file_set_external_attributes(za, i, 0, ZIP_OPSYS_UNIX, mode << 16);
-}
-
 struct Hostile {
     const char* what;
     std::vector<ZipItem> items;
@@ -104,8 +99,8 @@ TEST(ArchiveUnpack, HostileArchivesWriteNothingAnywhere)
         {"backslash root", {{"\\outside.txt", "evil"}}, {}, UnpackResult::UnsafeName},
         {"drive letter", {{"C:outside.txt", "evil"}}, {}, UnpackResult::UnsafeName},
         {"drive letter and root", {{"c:/outside.txt", "evil"}}, {}, UnpackResult::UnsafeName},
-        {"symbolic link", {{good, "ok"}, {"link.txt", outside, [](zip_t* za, zip_uint64_t i) { SetUnixType(za, i, 0120777); }}}, {}, UnpackResult::SpecialEntry},
-        {"device", {{"dev.txt", "", [](zip_t* za, zip_uint64_t i) { SetUnixType(za, i, 0020644); }}}, {}, UnpackResult::SpecialEntry},
+        {"symbolic link", {{good, "ok"}, {"link.txt", outside, test::UnixMode(0120777)}}, {}, UnpackResult::SpecialEntry},
+        {"device", {{"dev.txt", "", test::UnixMode(0020644)}}, {}, UnpackResult::SpecialEntry},
         {"encrypted", {{good, "ok"}, {"secret.txt", payload, [](zip_t* za, zip_uint64_t i) { zip_file_set_encryption(za, i, ZIP_EM_TRAD_PKWARE, "pw"); }}}, {}, UnpackResult::Encrypted},
         {"larger than declared", {{good, payload}}, [](const std::string& z) { DeclareSize(z, 10); }, UnpackResult::BadData},
         {"smaller than declared", {{good, payload}}, [](const std::string& z) { DeclareSize(z, 5000); }, UnpackResult::BadData},

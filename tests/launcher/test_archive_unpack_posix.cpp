@@ -10,11 +10,6 @@
 namespace vex::launcher {
 namespace {
 
-void SetUnixType(zip_t* za, zip_uint64_t i, std::uint32_t mode)
-{
-    zip_file_set_external_attributes(za, i, 0, ZIP_OPSYS_UNIX, mode << 16);
-}
-
 TEST(ArchiveUnpack, ReplacedFilesKeepTheirPermissionsAndNewOnesTakeTheEntrys)
 {
     const mode_t oldMask = ::umask(022);
@@ -25,12 +20,10 @@ TEST(ArchiveUnpack, ReplacedFilesKeepTheirPermissionsAndNewOnesTakeTheEntrys)
     test::PutFile(support + "/run.exe", "old");
     ::chmod((support + "/run.exe").c_str(), 0755);
     const std::string zip = support + "/u.zip";
-    ASSERT_TRUE(test::MakeZip(zip, {{"private.txt", "new", [](zip_t* za, zip_uint64_t i) { SetUnixType(za, i, 0100644); }},
-                                    {"run.exe", "new", [](zip_t* za, zip_uint64_t i) { SetUnixType(za, i, 0100644); }},
-                                    {"tool.exe", "new", [](zip_t* za, zip_uint64_t i) { SetUnixType(za, i, 0104750); }},
-                                    {"data.dat", "new", [](zip_t* za, zip_uint64_t i) {
-                                         zip_file_set_external_attributes(za, i, 0, ZIP_OPSYS_DOS, 0);
-                                     }}}));
+    ASSERT_TRUE(test::MakeZip(zip, {{"private.txt", "new", test::UnixMode(0100644)},
+                                    {"run.exe", "new", test::UnixMode(0100644)},
+                                    {"tool.exe", "new", test::UnixMode(0104750)},
+                                    {"data.dat", "new", test::NoUnixMode()}}));
     ASSERT_EQ(UnpackArchive(zip, support), UnpackResult::Done);
     EXPECT_EQ(test::Mode(support + "/Private.TXT"), 0600u);
     EXPECT_EQ(test::Mode(support + "/run.exe"), 0755u);

@@ -216,9 +216,7 @@ TEST_F(LauncherRun, AnUpdateThatBringsTheApplicationLeavesItStartable)
     const std::string script = ReadBytes(fresh + "/vexapp1.exe");
     std::filesystem::remove(fresh + "/vexapp1.exe");
     ASSERT_TRUE(vex::test::MakeZip(fresh + "/support/update.zip",
-                                   {{"vexapp1.exe", script, [](zip_t* za, zip_uint64_t i) {
-                                         zip_file_set_external_attributes(za, i, 0, ZIP_OPSYS_DOS, 0);
-                                     }}}));
+                                   {{"vexapp1.exe", script, vex::test::NoUnixMode()}}));
     for (const std::string& folder : {suite, fresh}) {
         LauncherProcess launcher({folder}, Env());
         ASSERT_TRUE(launcher.Wait());

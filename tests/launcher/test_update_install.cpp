@@ -262,15 +262,8 @@ TEST_F(UpdateInstall, DatabaseFromAnArchiveKeepsTheInstalledSpelling)
     EXPECT_EQ(tree.at("Lastversion/logbook.mdb"), "db installed");
 }
 
-// The zip entry's Unix attributes: type and permission bits, or none.
-std::function<void(zip_t*, zip_uint64_t)> UnixMode(std::uint32_t mode)
-{
-    return [mode](zip_t* za, zip_uint64_t i) { zip_file_set_external_attributes(za, i, 0, ZIP_OPSYS_UNIX, mode << 16); };
-}
-std::function<void(zip_t*, zip_uint64_t)> NoUnixMode()
-{
-    return [](zip_t* za, zip_uint64_t i) { zip_file_set_external_attributes(za, i, 0, ZIP_OPSYS_DOS, 0); };
-}
+using test::NoUnixMode;
+using test::UnixMode;
 
 TEST_F(UpdateInstall, PlacedFilesKeepOrTakeTheirPermissions)
 {

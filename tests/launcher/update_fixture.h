@@ -62,6 +62,17 @@ struct ZipItem {
     std::function<void(zip_t*, zip_uint64_t)> tweak = {};
 };
 
+// Tweaks for a ZipItem: the entry's Unix attributes (type and permission
+// bits), or none at all, as an archive made on another system carries.
+inline std::function<void(zip_t*, zip_uint64_t)> UnixMode(std::uint32_t mode)
+{
+    return [mode](zip_t* za, zip_uint64_t i) { zip_file_set_external_attributes(za, i, 0, ZIP_OPSYS_UNIX, mode << 16); };
+}
+inline std::function<void(zip_t*, zip_uint64_t)> NoUnixMode()
+{
+    return [](zip_t* za, zip_uint64_t i) { zip_file_set_external_attributes(za, i, 0, ZIP_OPSYS_DOS, 0); };
+}
+
 // A real zip archive made with libzip.
 inline bool MakeZip(const std::string& path, const std::vector<ZipItem>& items)
 {

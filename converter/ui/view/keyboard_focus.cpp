@@ -114,12 +114,9 @@ void KeyboardFocus::MoveAcross(int step)
     if (row == 0 || left != (step > 0))
         return;
     const int partner = left ? row + 1 : row - 1;
-    auto used = [this](int n) {
-        return n >= 1 && n <= kRowCount && !model_.State().rows[static_cast<size_t>(n)].unit.empty();
-    };
     for (int lines = 0; lines < kRowCount / 2; ++lines) {
         for (const int n : {partner - 2 * lines, partner + 2 * lines}) {
-            if (used(n)) {
+            if (model_.RowUsed(n)) {
                 ToRow(n);
                 return;
             }

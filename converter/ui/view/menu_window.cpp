@@ -35,11 +35,23 @@ void SetTextColour(QWidget* label, const QColor& colour)
     label->setPalette(palette);
 }
 
-void SetFontSize(QWidget* label, double points, bool bold)
+// The labels' fonts differ in their size alone: a font of the same size is
+// not set again (setting one lays the label out anew).
+void SetLabelFont(QWidget* label, const QFont& font)
 {
-    const QFont font = ArialFont(points, bold);
     if (label->font().pixelSize() != font.pixelSize())
         label->setFont(font);
+}
+
+void SetFontSize(QWidget* label, double points, bool bold)
+{
+    SetLabelFont(label, ArialFont(points, bold));
+}
+
+// A long title or unit caption is drawn smaller, as a long value caption is.
+void FitTextToWidth(QLabel* label, const QFont& laidOut)
+{
+    SetLabelFont(label, FittingFont(laidOut, label->text(), label->contentsRect().width()));
 }
 
 // Whether the page's typed text takes blanks (a line of a report).
@@ -60,8 +72,7 @@ void DrawValueCaption(ClickLabel* value, const QLabel* unit, double points, bool
     const QString text = value->text();
     const QFont drawn = wrap ? FittingWrappedFont(font, text, value->TextBox())
                              : FittingFont(font, text, value->contentsRect().width());
-    if (value->font().pixelSize() != drawn.pixelSize())
-        value->setFont(drawn);
+    SetLabelFont(value, drawn);
     const bool shrunk = drawn.pixelSize() < font.pixelSize();
     const QString tip = shrunk ? text : RowToolTip();
     if (value->toolTip() != tip)
@@ -235,10 +246,7 @@ void MenuWindow::RefreshPageArea()
     const ConverterState& s = menu_.State();
     page_.ImgTitle->SetPicture(s.PageIndex >= 1 ? &artwork_.PagePicture(s.PageIndex) : nullptr);
     page_.LabTitle->setText(Text(s.title));
-    // A long title is drawn smaller, as a long value caption is.
-    const QFont title = FittingFont(ArialFont(15.75, true), page_.LabTitle->text(), page_.LabTitle->contentsRect().width());
-    if (page_.LabTitle->font().pixelSize() != title.pixelSize())
-        page_.LabTitle->setFont(title);
+    FitTextToWidth(page_.LabTitle, ArialFont(15.75, true));
 
     SetFontSize(page_.LabCalc, s.displayFontPt, false);
     // A typed report line shows its end, as far as the display holds it.
@@ -277,10 +285,7 @@ void MenuWindow::RefreshPageArea()
         DrawValueCaption(value, unit, row.fontPt, s.entryKind == EntryKind::Text);
         SetTextColour(value, colour);
         unit->setText(Text(row.unit));
-        // A long unit caption is drawn smaller, as a long value caption is.
-        const QFont unitFont = FittingFont(ArialFont(9.75), unit->text(), unit->contentsRect().width());
-        if (unit->font().pixelSize() != unitFont.pixelSize())
-            unit->setFont(unitFont);
+        FitTextToWidth(unit, ArialFont(9.75));
         SetTextColour(unit, colour);
     }
 }
@@ -331,8 +336,9 @@ void MenuWindow::paintEvent(QPaintEvent*)
     QPainter(this).fillRect(rect(), kLightBlue);
     // The pointer, the icon and the check of the menu image's font wait for
     // the first frame: the page menu's image is all that frame shows. Posted,
-    // this runs once the frame has reached the screen. The page area waits for its first use (a page opened, or a
-    // question about it): a window that rests on the menu does not hold it.
+    // this runs once the frame has reached the screen. The page area waits
+    // for its first use (a page opened, or a question about it): a window
+    // that rests on the menu does not hold it.
     if (!firstFrameSeen_) {
         firstFrameSeen_ = true;
         QTimer::singleShot(0, this, [this] { AfterFirstFrame(); });

@@ -13,8 +13,8 @@ namespace vex {
 // The page area vexFrameBG and every control on it: the title strip with the
 // page picture, the title and the Menu button; the calculator panel with the
 // display, memory, digits, clear and operator buttons; the rows panel with
-// two columns of four rows and the separator lines. Built once, hidden: the
-// window builds it after its first frame, or earlier when it is needed.
+// two columns of four rows and the separator lines. Built once, hidden, when
+// the window first needs it (a page opened, or a question about it).
 struct PageAreaView {
     void Build(QWidget* window);
     bool Built() const { return vexFrameBG != nullptr; }
