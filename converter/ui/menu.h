@@ -107,6 +107,8 @@ private:
     const PageDefinition& Page() const { return PageCatalogue(s_.PageIndex); }
     // An operator, or the result for Operator::None.
     void PressOperator(Operator op);
+    // A text page decodes its entry (Enter, a click on a row).
+    void DecodeText();
     void DigitKey(int digit);
 
     ConverterState s_;

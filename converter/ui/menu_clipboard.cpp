@@ -25,8 +25,9 @@
 // of more than kPasteCharacterLimit characters, and anything the scanner
 // refuses, beeps and leaves the entry as it was. A page that reads whole
 // reports (PasteRule::Text) takes the pasted text as a whole instead, up to
-// the limit of its text entry rule. On the page menu a paste does nothing,
-// as keys do there.
+// the limit of its text entry rule; a longer text is refused with a message
+// that says so, as a pasted report may be cut without the person noticing.
+// On the page menu a paste does nothing, as keys do there.
 #include "menu.h"
 
 #include "paste_keys.h"
@@ -83,7 +84,11 @@ void Menu::Paste(const std::string& text)
     const PageDefinition& page = Page();
     const std::size_t limit = page.paste == PasteRule::Text ? page.textEntry->pasteLimit : kPasteCharacterLimit;
     if (text.size() > limit && CharacterCount(text) > limit) {
-        dialogs_.Beep();
+        if (page.paste == PasteRule::Text)
+            dialogs_.Message(MsgIcon::Exclamation, s_.title,
+                             "The text is longer than " + std::to_string(limit) + " characters.");
+        else
+            dialogs_.Beep();
         return;
     }
     if (page.paste == PasteRule::Text) {

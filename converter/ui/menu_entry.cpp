@@ -119,8 +119,7 @@ void Menu::Form_KeyUp(int KeyCode)
             if (s_.calc.PendingOperator != Operator::None) {
                 Equals();
             } else if (s_.entryKind == EntryKind::Text) {
-                PageContext c{s_, dialogs_};
-                Page().decode(c);
+                DecodeText();
             }
         } else if (KeyCode == KeyEscape) {
             LabC_Click();
@@ -135,6 +134,14 @@ void Menu::Form_KeyUp(int KeyCode)
     } else if (KeyCode >= KeyF1 && KeyCode <= KeyF12) {
         LabMenu_Click(PageOfFunctionKey(KeyCode - KeyF1 + 1));
     }
+}
+
+void Menu::DecodeText()
+{
+    PageContext c{s_, dialogs_};
+    // A decoded text is no longer one being typed; a refused one still is.
+    if (Page().decode(c))
+        s_.EntryTyped = false;
 }
 
 void Menu::DisplayValue()
@@ -167,11 +174,11 @@ void Menu::DisplayValue()
 void Menu::LabValue_Click(int Index)
 {
     const PageDefinition& page = Page();
-    PageContext c{s_, dialogs_};
     if (s_.entryKind == EntryKind::Text) {
-        page.decode(c);
+        DecodeText();
         return;
     }
+    PageContext c{s_, dialogs_};
     if (s_.rows[static_cast<size_t>(Index)].unit.empty())
         return;
     if (s_.calc.PendingOperator != Operator::None) {

@@ -10,7 +10,7 @@ std::string Menu::Caption() const
 {
     if (!pageShown_)
         return " vexAEROMATE";
-    return " vexAEROMATE - " + s_.title;
+    return " vexAEROMATE - " + ShownTitle(s_);
 }
 
 bool Menu::RowUsed(int row) const

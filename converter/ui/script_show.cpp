@@ -25,7 +25,7 @@ void PrintShow(const Menu& m, std::ostream& out)
 {
     const ConverterState& s = m.State();
     static const char* ops[] = {"none", "+", "-", "x", "/"};
-    out << "page " << s.PageIndex << " | " << EscapeEventText(s.title) << " | "
+    out << "page " << s.PageIndex << " | " << EscapeEventText(ShownTitle(s)) << " | "
         << (m.PageShown() ? "shown" : "menu") << "\n";
     out << "display " << EscapeEventText(s.display) << " | " << FontText(s.displayFontPt) << "\n";
     const auto& mem = m.MemoryCaptions();

@@ -111,7 +111,21 @@ INSTANTIATE_TEST_SUITE_P(
                    {"09L", "", "5 - Good", "Wet", "5 - Good", "Wet", "5 - Good", "Wet"}},
         ReportCase{"leap day, blanks",
                    "  02292359   09L  5/5/5   WET/WET/WET  ",
-                   {"09L", "29 Feb 23:59", "5 - Good", "Wet", "5 - Good", "Wet", "5 - Good", "Wet"}}),
+                   {"09L", "29 Feb 23:59", "5 - Good", "Wet", "5 - Good", "Wet", "5 - Good", "Wet"}},
+        // A SNOWTAM without remarks closes right after the stop-end surface
+        // or the width.
+        ReportCase{"closing parenthesis after the surface",
+                   "(SNOWTAM 0124 ENGM 02170135 09R 5/5/1 NR/NR/NR NR/NR/NR WET/WET/WET ICE)",
+                   {"09R", "17 Feb 01:35", "5 - Good", "Wet", "5 - Good", "Wet", "1 - Poor", "Wet ice"}},
+        ReportCase{"closing parenthesis after the width",
+                   "(SNOWTAM 0124 ENGM 02170135 09R 5/5/1 NR/NR/NR NR/NR/NR WET/WET/DRY SNOW ON TOP OF ICE 40)",
+                   {"09R, 40 m wide", "17 Feb 01:35", "5 - Good", "Wet", "5 - Good", "Wet", "1 - Poor",
+                    "Dry snow on top of ice"}},
+        ReportCase{"lettered form",
+                   "(SNOWTAM 0124 A) ENGM B) 02170135 C) 09R D) 5/2/2 E) 100/50/75 F) NR/06/06 G) WET/SLUSH/SLUSH "
+                   "H) 40 M) RWY 09R SNOWBANK R20 FM CL)",
+                   {"09R, 40 m wide", "17 Feb 01:35", "5 - Good", "Wet, 100 %", "2 - Medium to poor",
+                    "Slush 6 mm, 50 %", "2 - Medium to poor", "Slush 6 mm, 75 %"}}),
     vex::test::NamedBy<&ReportCase::name>{});
 
 struct RefusalCase {
@@ -160,7 +174,13 @@ INSTANTIATE_TEST_SUITE_P(
                     "Unknown surface description: NO"},
         // A fault in a later runway refuses the whole SNOWTAM.
         RefusalCase{"second runway", "09L 5/5/5 WET/WET/WET 09R 5/9/5 WET/WET/WET",
-                    "Invalid runway condition code (range 0 - 6)"}),
+                    "Invalid runway condition code (range 0 - 6)"},
+        RefusalCase{"last surface before the closing parenthesis", "09L 5/5/5 WET/WET/GRAVEL)",
+                    "Unknown surface description: GRAVEL"},
+        RefusalCase{"lettered, code 7", "A) EADD B) 02170135 C) 09L D) 5/7/5 G) WET/WET/WET",
+                    "Invalid runway condition code (range 0 - 6)"},
+        RefusalCase{"lettered, unknown surface", "A) EADD C) 09L D) 5/5/5 G) WET/MUD/WET H) 40",
+                    "Unknown surface description: MUD"}),
     vex::test::NamedBy<&RefusalCase::name>{});
 
 TEST(RunwayConditionSnowtam, EnterAgainShowsTheNextRunwayThenTheFirst)
@@ -168,12 +188,17 @@ TEST(RunwayConditionSnowtam, EnterAgainShowsTheNextRunwayThenTheFirst)
     PageRig rig(vex::PageRunwayCondition);
     rig.s.EntryText = kSnowtam;
     vex::PageContext c{rig.s, rig.dialogs};
-    const std::vector<std::array<const char*, 2>> shown = {
-        {"09L", "17 Feb 03:35"}, {"09R, 35 m wide", "17 Feb 01:35"}, {"09C", "17 Feb 02:25"}, {"09L", "17 Feb 03:35"}};
-    for (const auto& [runway, assessed] : shown) {
-        vex::Convert_RunwayCondition(c);
+    // The title says which runway of how many.
+    EXPECT_EQ(vex::ShownTitle(rig.s), "Runway Condition");
+    const std::vector<std::array<const char*, 3>> shown = {{"09L", "17 Feb 03:35", "Runway Condition (1 of 3)"},
+                                                           {"09R, 35 m wide", "17 Feb 01:35", "Runway Condition (2 of 3)"},
+                                                           {"09C", "17 Feb 02:25", "Runway Condition (3 of 3)"},
+                                                           {"09L", "17 Feb 03:35", "Runway Condition (1 of 3)"}};
+    for (const auto& [runway, assessed, title] : shown) {
+        EXPECT_TRUE(vex::Convert_RunwayCondition(c));
         EXPECT_EQ(rig.Caption(1), runway);
         EXPECT_EQ(rig.Caption(2), assessed);
+        EXPECT_EQ(vex::ShownTitle(rig.s), title);
     }
     EXPECT_EQ(rig.Caption(8), "Wet, 100 %");
     EXPECT_TRUE(rig.dialogs.events.empty());
@@ -186,15 +211,102 @@ TEST(RunwayConditionSnowtam, EnterAgainShowsTheNextRunwayThenTheFirst)
     vex::Convert_RunwayCondition(c);
     EXPECT_EQ(rig.Caption(1), "09R, 35 m wide");
     vex::ResetPage(rig.s);
+    EXPECT_EQ(vex::ShownTitle(rig.s), "Runway Condition");
     vex::Convert_RunwayCondition(c);
     EXPECT_EQ(rig.Caption(1), "09L");
-    // A refusal in between changes nothing of the turn.
+    // A refusal in between changes nothing of the turn, nor the title; its
+    // message is titled with the page alone.
     const std::string snowtam = rig.s.EntryText;
     rig.s.EntryText = "09L";
-    vex::Convert_RunwayCondition(c);
+    EXPECT_FALSE(vex::Convert_RunwayCondition(c));
+    EXPECT_EQ(vex::ShownTitle(rig.s), "Runway Condition (1 of 3)");
+    EXPECT_EQ(rig.dialogs.events.back(), kTitle + kNoReport);
     rig.s.EntryText = snowtam;
     vex::Convert_RunwayCondition(c);
     EXPECT_EQ(rig.Caption(1), "09R, 35 m wide");
+    // A report of one runway: the title alone.
+    rig.s.EntryText = "09L 5/5/5 WET/WET/WET";
+    vex::Convert_RunwayCondition(c);
+    EXPECT_EQ(vex::ShownTitle(rig.s), "Runway Condition");
+}
+
+// The stop-end surface ends at a blank, ")", ".", "=" or the text's end, and
+// the longest description that ends there wins; a width may stand before
+// any of these. Every description in each third, followed by each ending,
+// with and without a width.
+TEST(RunwayConditionSurfaces, EveryDescriptionInEveryThirdBeforeEveryEnding)
+{
+    const std::vector<std::string> endings = {" RWY 09R CLOSED.)", ")", ".", "=", "", ".)"};
+    int checked = 0;
+    for (std::string_view surface : vex::SurfaceDescriptions()) {
+        for (size_t place = 0; place < 3; ++place) {
+            std::array<std::string, 3> thirds = {"WET", "SLUSH", "ICE"};
+            thirds[place] = std::string(surface);
+            for (const std::string& ending : endings) {
+                for (const std::string width : {"", "40"}) {
+                    const std::string text = "(SNOWTAM 0124 ENGM 02170135 09R 5/5/1 NR/NR/NR NR/NR/NR " + thirds[0] +
+                                             "/" + thirds[1] + "/" + thirds[2] + (width.empty() ? "" : " " + width) +
+                                             ending;
+                    SCOPED_TRACE(text);
+                    const vex::RunwayReportScan scan = vex::ScanRunwayReports(text);
+                    ASSERT_EQ(scan.refusal, "");
+                    ASSERT_EQ(scan.reports.size(), 1u);
+                    for (size_t t = 0; t < 3; ++t)
+                        EXPECT_EQ(scan.reports[0].thirds[t].surface, thirds[t]) << "third " << t;
+                    EXPECT_EQ(scan.reports[0].width, width);
+                    ++checked;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(checked, 17 * 3 * 6 * 2);
+}
+
+// The lettered form of briefing printouts, on one line or one item a line,
+// reads as the unlettered form: the same runways with the same rows.
+TEST(RunwayConditionSnowtam, LetteredFormReadsAsTheUnletteredForm)
+{
+    struct Case {
+        const char* name;
+        std::string lettered, unlettered;
+    };
+    const Case cases[] = {
+        {"one line",
+         "(SNOWTAM 0124 A) ENGM B) 02170135 C) 09R D) 5/2/2 E) 100/50/75 F) NR/06/06 G) WET/SLUSH/SLUSH H) 40 ...)",
+         "(SNOWTAM 0124 ENGM 02170135 09R 5/2/2 100/50/75 NR/06/06 WET/SLUSH/SLUSH 40 ...)"},
+        {"one item a line, three runways, situational-awareness items",
+         "GG EADBZQZX\n(SNOWTAM 0151\nA) EADD\n"
+         "B) 02170335 C) 09L D) 5/5/5 E) 100/100/100 F) NR/NR/NR G) WET/WET/WET\n"
+         "B) 02170135\nC) 09R\nD) 5/2/2\nE) 100/50/75\nF) NR/06/06\nG) WET/SLUSH/SLUSH\nH) 35\n"
+         "B) 02170225 C) 09C D) 6/6/6 E) NR/NR/NR F) NR/NR/NR G) DRY/DRY/DRY\n"
+         "I) RWY 09C REDUCED TO 2500\nM) RWY 09L SNOWBANK R20 FM CL\nO) RWY 09R ADJ SNOWBANKS\n"
+         "P) TWY B POOR\nR) APRON NORTH POOR\nT) RWY 09L CLOSED 1200 TO 1400.)",
+         "02170335 09L 5/5/5 100/100/100 NR/NR/NR WET/WET/WET 02170135 09R 5/2/2 100/50/75 NR/06/06 "
+         "WET/SLUSH/SLUSH 35 02170225 09C 6/6/6 NR/NR/NR NR/NR/NR DRY/DRY/DRY"},
+        // Items not reported left out, letters against their items, the
+        // SNOWTAM closed right after the surfaces.
+        {"items left out, letters against their items",
+         "A)ENGM B)02170135 C)27 D)3/4/1 G)SLUSH/WET SNOW ON TOP OF ICE/WET ICE)",
+         "02170135 27 3/4/1 SLUSH/WET SNOW ON TOP OF ICE/WET ICE"},
+        {"a width before the closing parenthesis", "C) 01L D) 1/1/1 G) ICE/ICE/ICE H) 30)", "01L 1/1/1 ICE/ICE/ICE 30"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        const vex::RunwayReportScan lettered = vex::ScanRunwayReports(k.lettered);
+        const vex::RunwayReportScan unlettered = vex::ScanRunwayReports(k.unlettered);
+        ASSERT_EQ(lettered.refusal, "");
+        ASSERT_EQ(unlettered.refusal, "");
+        ASSERT_EQ(lettered.reports.size(), unlettered.reports.size());
+        for (size_t r = 0; r < lettered.reports.size(); ++r)
+            EXPECT_EQ(vex::RunwayConditionTexts(lettered.reports[r]), vex::RunwayConditionTexts(unlettered.reports[r]))
+                << "runway " << r;
+    }
+    // The three runways of the SNOWTAM printed one item a line.
+    const vex::RunwayReportScan three = vex::ScanRunwayReports(cases[1].lettered);
+    ASSERT_EQ(three.reports.size(), 3u);
+    EXPECT_EQ(three.reports[1].runway, "09R");
+    EXPECT_EQ(three.reports[1].width, "35");
+    EXPECT_EQ(three.reports[2].thirds[2].surface, "DRY");
 }
 
 // Two digits after the surfaces are a width unless they begin the next
@@ -283,6 +395,10 @@ TEST(RunwayConditionEntry, KeysBuildTheTextTheDisplayShowsItsEnd)
         }
     };
     type("09r 5/2/2-+*,=!\r\x1B");
+    EXPECT_EQ(rig.s.EntryText, "09R 5/2/2");
+    type("()");
+    EXPECT_EQ(rig.s.EntryText, "09R 5/2/2()");
+    type("\b\b");
     EXPECT_EQ(rig.s.EntryText, "09R 5/2/2");
     EXPECT_EQ(rig.s.display, "09R 5/2/2");
     EXPECT_EQ(rig.s.displayFontPt, 18);

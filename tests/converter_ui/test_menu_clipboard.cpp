@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <utility>
 
 namespace {
 
@@ -118,10 +119,17 @@ TEST(PasteText, ReplacesTheEntryUpToTheLimit)
     EXPECT_EQ(m.State().EntryText, "09R 5/2/2 WET/SLUSH/SLUSH " + Repeated("\xC3\xA9", 3973));
     EXPECT_EQ(m.State().display, Repeated("\xC3\xA9", 18));
 
-    for (const std::string& refused : {longest + "A", std::string(" \r\n\t"), std::string()}) {
+    // One character more is refused with a message (the person would not
+    // notice a report cut short); blanks only with a beep.
+    const std::pair<std::string, std::string> refusals[] = {
+        {longest + "A", "message exclamation | Runway Condition | The text is longer than 4000 characters.\n"},
+        {" \r\n\t", "beep\n"},
+        {"", "beep\n"},
+    };
+    for (const auto& [refused, event] : refusals) {
         events.str("");
         m.Paste(refused);
-        EXPECT_EQ(events.str(), "beep\n");
+        EXPECT_EQ(events.str(), event);
         EXPECT_EQ(m.State().EntryText, "09R 5/2/2 WET/SLUSH/SLUSH " + Repeated("\xC3\xA9", 3973));
     }
     // Keys go on from a pasted text.

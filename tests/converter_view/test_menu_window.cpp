@@ -3,7 +3,9 @@
 
 #include "catalogue.h"
 
+#include <QAccessible>
 #include <QFile>
+#include <QFontMetrics>
 #include <QSvgRenderer>
 
 #include <gtest/gtest.h>
@@ -172,6 +174,32 @@ TEST(MenuWindow, LongCaptionsTakeTheSmallerFont)
     h.Type("123456789012");
     EXPECT_EQ(h.Display(), QStringLiteral("123,456,789,012."));
     EXPECT_EQ(h.Page().LabCalc->font().pixelSize(), 13);
+}
+
+// While the rows show a runway of a report of several, the title strip,
+// the window caption and what a screen reader gets as the title's name say
+// which runway of how many; the whole title is drawn, smaller.
+TEST(MenuWindow, RunwayConditionTitleSaysWhichRunwayOfHowMany)
+{
+    WindowHarness h;
+    h.Click(h.PageMenu().LabMenu[PageRunwayCondition]);
+    h.Type("09L 5/5/5 WET/WET/WET 27R 1/1/1 ICE/ICE/ICE");
+    const QLabel* title = h.Page().LabTitle;
+    auto expectTitle = [&](const QString& shown) {
+        EXPECT_EQ(title->text(), shown);
+        EXPECT_EQ(h.window->windowTitle(), QStringLiteral(" vexAEROMATE - ") + shown);
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(const_cast<QLabel*>(title))->text(QAccessible::Name), shown);
+        EXPECT_LE(QFontMetrics(title->font()).horizontalAdvance(shown), title->contentsRect().width());
+    };
+    expectTitle(QStringLiteral("Runway Condition"));
+    h.Key(Qt::Key_Return, QStringLiteral("\r"));
+    expectTitle(QStringLiteral("Runway Condition (1 of 2)"));
+    h.Key(Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_EQ(h.RowValue(1), QStringLiteral("27R"));
+    expectTitle(QStringLiteral("Runway Condition (2 of 2)"));
+    h.Key(Qt::Key_Escape, QStringLiteral("\x1B"));
+    expectTitle(QStringLiteral("Runway Condition"));
+    EXPECT_TRUE(h.dialogs.events.empty());
 }
 
 TEST(MenuWindow, CalculatorButtonsWorkWithTheMouse)

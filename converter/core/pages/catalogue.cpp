@@ -84,6 +84,12 @@ void SelectPage(ConverterState& s, int page)
     s.entryKind = definition.entry;
 }
 
+std::string ShownTitle(const ConverterState& s)
+{
+    const PageDefinition& page = PageCatalogue(s.PageIndex);
+    return page.shownTitle ? page.shownTitle(s) : s.title;
+}
+
 void LoadUnits(FrameContext& c)
 {
     ConverterState& s = c.frame;

@@ -37,8 +37,12 @@ struct PageButton {
 // asks the page shown instead of testing page numbers. Rows are 1 to 8;
 // index 0 of the arrays is never used.
 struct PageDefinition {
-    // The title strip's text and the window caption's page name.
+    // The title strip's text and the window caption's page name; the title
+    // of the page's message boxes.
     std::string title;
+    // The title strip's text and the caption's page name while the page
+    // shows what it shows, when they say more than `title` (ShownTitle).
+    std::string (*shownTitle)(const ConverterState& s) = nullptr;
     // The page's button on the page menu: its caption, the name of its
     // picture (artwork/<name>.svg, 32 x 32), its place in reading order (1
     // is the top left button, three to a line) and the function key (1 to
@@ -62,12 +66,13 @@ struct PageDefinition {
 
     // Text pages: the rule of the typed text (its keys, its length, how
     // much of it the display shows, how long a paste may be), and the
-    // decoding of it (on Enter and on a click on any row).
+    // decoding of it (on Enter and on a click on any row): true when it
+    // decoded the text, false when it refused it.
     EntryKind entry = EntryKind::Number;
     // What a pasted text may be (Ctrl+V).
     PasteRule paste = PasteRule::Number;
     const TextEntryRule* textEntry = nullptr;
-    void (*decode)(PageContext& c) = nullptr;
+    bool (*decode)(PageContext& c) = nullptr;
 
     // The general rendering pass covers rows 1 to renderedRows; the page
     // sets the captions of any later rows itself.
@@ -105,6 +110,11 @@ int PageOfFunctionKey(int key);
 
 // Makes `page` the page shown: PageIndex, its title and its entry kind.
 void SelectPage(ConverterState& s, int page);
+
+// The title of the page shown as the title strip, the window caption and a
+// screen reader give it: its title, or what the page's shownTitle makes of
+// it now (the Runway Condition page adds which runway of how many).
+std::string ShownTitle(const ConverterState& s);
 
 // Sets the unit captions and UnitFactor of the page PageIndex (the currency
 // page asks the rate store, which may first offer a download).

@@ -53,27 +53,41 @@ char RunwayConditionCharacter(int KeyAscii)
     if (KeyAscii >= 'a' && KeyAscii <= 'z')
         return static_cast<char>(KeyAscii - 'a' + 'A');
     if ((KeyAscii >= 'A' && KeyAscii <= 'Z') || (KeyAscii >= '0' && KeyAscii <= '9') || KeyAscii == '/' ||
-        KeyAscii == ' ' || KeyAscii == '.')
+        KeyAscii == ' ' || KeyAscii == '.' || KeyAscii == '(' || KeyAscii == ')')
         return static_cast<char>(KeyAscii);
     return 0;
 }
 
 // A whole SNOWTAM is pasted; a line is typed. The display shows the text's
 // last 18 characters, about what its width holds in the small size (the
-// window leaves out any that still do not fit).
+// window leaves out any that still do not fit). Once a report is decoded,
+// the next one is typed afresh.
 constexpr TextEntryRule kRunwayConditionEntry{
     .character = RunwayConditionCharacter,
     .typedLimit = 200,
     .pasteLimit = 4000,
     .shown = 18,
+    .newEntryAfterDecode = true,
 };
 
-// The page's record: the entry last decoded and which of its runways the
-// rows show.
+// The page's record: the entry last decoded, how many runways it reports
+// and which of them the rows show.
 struct RunwayShown {
     std::string entry;
+    size_t runways = 0;
     size_t runway = 0;
 };
+
+// The page's title, followed by "(1 of 2)" while the rows show a runway of
+// a report of several: which one, of how many.
+std::string RunwayConditionTitle(const ConverterState& s)
+{
+    // The rows show the last decoding as long as row 1 names its runway.
+    const RunwayShown* shown = s.records.Find<RunwayShown>();
+    if (shown == nullptr || shown->runways < 2 || s.rows[1].value.empty())
+        return s.title;
+    return s.title + " (" + std::to_string(shown->runway + 1) + " of " + std::to_string(shown->runways) + ")";
+}
 
 } // namespace
 
@@ -93,27 +107,30 @@ DecodedTexts RunwayConditionTexts(const RunwayReport& report)
     return rows;
 }
 
-void Convert_RunwayCondition(PageContext& c)
+bool Convert_RunwayCondition(PageContext& c)
 {
     const std::string& entry = c.s.EntryText;
     const RunwayReportScan scan = ScanRunwayReports(entry);
     if (!scan.refusal.empty()) {
         c.PageMessage(MsgIcon::Exclamation, scan.refusal);
-        return;
+        return false;
     }
     // While the rows show a runway of this very entry (every decoded report
     // names its runway in row 1; clearing the rows empties it), the next one.
     RunwayShown& shown = c.Own<RunwayShown>();
     const bool again = shown.entry == entry && !c.rows[1].value.empty();
     shown.runway = again ? (shown.runway + 1) % scan.reports.size() : 0;
+    shown.runways = scan.reports.size();
     shown.entry = entry;
     ShowDecodedTexts(c.rows, RunwayConditionTexts(scan.reports[shown.runway]));
+    return true;
 }
 
 const PageDefinition& RunwayConditionPage()
 {
     static const PageDefinition page{
         .title = "Runway Condition",
+        .shownTitle = RunwayConditionTitle,
         .menuCaption = "RWY Cond.",
         .artwork = "runway_condition",
         // The second button of the seventh menu line; no function key is free.

@@ -13,8 +13,8 @@ DecodedTexts RunwayConditionTexts(const RunwayReport& report);
 // Decodes the runway condition report in EntryText into the rows; the same
 // entry decoded again shows the report's next runway, after the last the
 // first. A text without a report, a code above 6 or an unknown surface is
-// refused with a message and the rows stay as they are.
-void Convert_RunwayCondition(PageContext& c);
+// refused with a message (false) and the rows stay as they are.
+bool Convert_RunwayCondition(PageContext& c);
 
 // The Runway Condition page: a text entry page without calculator.
 const PageDefinition& RunwayConditionPage();

@@ -52,6 +52,30 @@ std::string OneSpaced(std::string_view text)
     return out;
 }
 
+// Where the stop-end surface ends: at a blank, at the closing parenthesis
+// of a SNOWTAM without remarks, at a full stop or at the "=" of a message's
+// end (or at the end of the text).
+bool EndsSurface(char c)
+{
+    return c == ' ' || c == ')' || c == '.' || c == '=';
+}
+
+// The item letters of a SNOWTAM's lettered form, "A)" to "T)" (no "Q)").
+bool IsItemLetter(char c)
+{
+    return c >= 'A' && c <= 'T' && c != 'Q';
+}
+
+// A cleared width: two digits, perhaps followed by what ends a report.
+std::optional<std::string_view> Width(std::string_view word)
+{
+    while (!word.empty() && EndsSurface(word.back()))
+        word.remove_suffix(1);
+    if (word.size() != 2 || !AllDigits(word))
+        return std::nullopt;
+    return word;
+}
+
 // The three parts of a word "a/b/c"; nullopt for any other word.
 std::optional<std::array<std::string_view, 3>> Triple(std::string_view word)
 {
@@ -151,6 +175,28 @@ std::vector<std::string_view> Words(std::string_view text)
     return words;
 }
 
+// The one-spaced text without the item letters of the lettered form, so
+// that "B) 02170135 C) 09R D) 5/2/2 ... G) WET/SLUSH/SLUSH H) 40" reads as
+// the unlettered line does. The letters only label the items: the time
+// (B), runway (C), codes (D), coverages (E), depths (F), surfaces (G) and
+// width (H) stand in the same order in both forms, and what the other items
+// hold (the aerodrome, the situational-awareness items) is passed over in
+// both.
+std::string WithoutItemLetters(std::string_view spaced)
+{
+    std::string out;
+    for (std::string_view word : Words(spaced)) {
+        if (word.size() >= 2 && IsItemLetter(word[0]) && word[1] == ')')
+            word.remove_prefix(2);
+        if (word.empty())
+            continue;
+        if (!out.empty())
+            out += ' ';
+        out += word;
+    }
+    return out;
+}
+
 // Reads one report from its designator on; stops at the first fault.
 class ReportReader {
 public:
@@ -212,9 +258,11 @@ public:
         size_t next = k;
         while (next < words_.size() && Offset(words_[next]) < at)
             ++next;
-        if (next < words_.size() && words_[next].size() == 2 && AllDigits(words_[next]) && !StartsReport(next)) {
-            report.width = std::string(words_[next]);
-            ++next;
+        if (next < words_.size() && !StartsReport(next)) {
+            if (const auto width = Width(words_[next])) {
+                report.width = std::string(*width);
+                ++next;
+            }
         }
         return next;
     }
@@ -223,8 +271,8 @@ private:
     size_t Offset(std::string_view word) const { return static_cast<size_t>(word.data() - text_.data()); }
 
     // The length of the longest listed description at `at` that ends where a
-    // surface ends: at a "/" for the first two, at a blank or the text's end
-    // for the last. 0 when none does.
+    // surface ends: at a "/" for the first two; for the last at the text's
+    // end or a character that ends it (EndsSurface). 0 when none does.
     size_t SurfaceAt(size_t at, bool last) const
     {
         size_t best = 0;
@@ -232,7 +280,8 @@ private:
             if (text_.compare(at, d.size(), d) != 0 || d.size() <= best)
                 continue;
             const size_t end = at + d.size();
-            const bool ends = last ? (end == text_.size() || text_[end] == ' ') : (end < text_.size() && text_[end] == '/');
+            const bool ends =
+                last ? (end == text_.size() || EndsSurface(text_[end])) : (end < text_.size() && text_[end] == '/');
             if (ends)
                 best = d.size();
         }
@@ -240,12 +289,14 @@ private:
     }
 
     // The text that stands where a surface should: up to the next "/" (the
-    // last surface: the next blank); just its first word when that runs
+    // last surface: up to what ends it); just its first word when that runs
     // longer than any description.
     std::string UnknownSurface(size_t at, bool last) const
     {
         std::string_view rest = text_.substr(std::min(at, text_.size()));
-        size_t end = rest.find(last ? ' ' : '/');
+        const size_t end =
+            last ? static_cast<size_t>(std::find_if(rest.begin(), rest.end(), EndsSurface) - rest.begin())
+                 : rest.find('/');
         std::string_view surface = rest.substr(0, end);
         size_t longest = 0;
         for (std::string_view d : SurfaceDescriptions())
@@ -274,7 +325,7 @@ const std::vector<std::string_view>& SurfaceDescriptions()
 
 RunwayReportScan ScanRunwayReports(std::string_view text)
 {
-    const std::string spaced = OneSpaced(text);
+    const std::string spaced = WithoutItemLetters(OneSpaced(text));
     const std::vector<std::string_view> words = Words(spaced);
     const ReportReader reader(spaced, words);
     RunwayReportScan scan;

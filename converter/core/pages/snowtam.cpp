@@ -140,16 +140,17 @@ std::optional<SnowtamTexts> DecodeSnowtam(std::string_view group, const Regional
     return rows;
 }
 
-void Convert_Snowtam(PageContext& c)
+bool Convert_Snowtam(PageContext& c)
 {
     const ConverterState& s = c.s;
     const std::optional<SnowtamTexts> texts = DecodeSnowtam(s.EntryText, s.regional);
     if (!texts) {
         ResetPage(c.rows);
         c.PageMessage(MsgIcon::Exclamation, "Snowtam must be 8 digits...");
-        return;
+        return false;
     }
     ShowDecodedTexts(c.rows, *texts);
+    return true;
 }
 
 const PageDefinition& SnowtamPage()

@@ -21,8 +21,8 @@ using SnowtamTexts = DecodedTexts;
 std::optional<SnowtamTexts> DecodeSnowtam(std::string_view group, const Regional& r);
 
 // Decodes the typed group in EntryText into the rows' captions; a group
-// that is not eight characters is refused with a message.
-void Convert_Snowtam(PageContext& c);
+// that is not eight characters is refused with a message (false).
+bool Convert_Snowtam(PageContext& c);
 
 // The Snowtam page: a text entry page without calculator.
 const PageDefinition& SnowtamPage();

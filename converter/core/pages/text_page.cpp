@@ -20,6 +20,18 @@ void ShowEntry(ConverterState& s, const TextEntryRule& rule)
     s.displayFontPt = DisplayFontPt(s.display);
 }
 
+// The person has written the text: it is no longer the one last decoded,
+// and a calculation left pending on a number page has no operand here.
+void TextWritten(ConverterState& s)
+{
+    s.EntryTyped = true;
+    Calculator& calc = s.calc;
+    calc.PendingOperator = Operator::None;
+    calc.amber = Operator::None;
+    calc.OperatorPressed = false;
+    calc.Accumulator = 0;
+}
+
 } // namespace
 
 void TextEntryKey(FrameContext& c, int& KeyAscii, const TextEntryRule& rule)
@@ -28,6 +40,7 @@ void TextEntryKey(FrameContext& c, int& KeyAscii, const TextEntryRule& rule)
     if (KeyAscii == '\b') {
         if (!s.EntryText.empty()) {
             s.EntryText.erase(LastCharacterStart(s.EntryText));
+            TextWritten(s);
             ShowEntry(s, rule);
         }
         return;
@@ -35,12 +48,15 @@ void TextEntryKey(FrameContext& c, int& KeyAscii, const TextEntryRule& rule)
     const char added = rule.character(KeyAscii);
     if (added == 0)
         return;
+    if (rule.newEntryAfterDecode && !s.EntryTyped)
+        s.EntryText.clear();
     if (CharacterCount(s.EntryText) >= rule.typedLimit) {
         KeyAscii = 0;
         c.Beep();
         return;
     }
     s.EntryText += added;
+    TextWritten(s);
     ShowEntry(s, rule);
 }
 
@@ -48,6 +64,7 @@ void SetTextEntry(ConverterState& s, std::string text, const TextEntryRule& rule
 {
     s.EntryText = std::move(text);
     s.EnteredValue = 0;
+    TextWritten(s);
     ShowEntry(s, rule);
 }
 

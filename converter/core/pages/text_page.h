@@ -23,15 +23,22 @@ struct TextEntryRule {
     std::size_t pasteLimit = 0;
     // The display shows the entry's last `shown` characters.
     std::size_t shown = 0;
+    // A character typed after a decoding starts a new entry, as a digit
+    // after a calculator's result does, rather than adding to the decoded
+    // text; Backspace still takes its last character back.
+    bool newEntryAfterDecode = false;
 };
 
 // A key on a text page: a character of the rule is added (past the limit
 // the key beeps and is swallowed), Backspace removes the last character;
-// other keys do nothing.
+// other keys do nothing. A key that changes the text marks it as typed
+// (EntryTyped) and drops a calculation left pending on a number page: Enter
+// then decodes the text instead of finishing that calculation.
 void TextEntryKey(FrameContext& c, int& KeyAscii, const TextEntryRule& rule);
 
 // The entry becomes `text` (a paste that replaces it as a whole); the
-// display shows its last characters.
+// display shows its last characters. As a typed text, it drops a pending
+// calculation.
 void SetTextEntry(ConverterState& s, std::string text, const TextEntryRule& rule);
 
 // The plain-language texts of a decoded entry, one per row (index 0 unused;

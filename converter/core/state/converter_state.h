@@ -43,7 +43,8 @@ struct ConverterState {
     // The entry was typed on a number page (a digit key, or the decimal key
     // adding the decimal symbol) rather than taken from a row; a typed entry
     // goes into a row even when it is 0 or equals the row's value. Cleared
-    // with the entry and when a row's value becomes the entry.
+    // with the entry and when a row's value becomes the entry. On a text
+    // page: the text was typed or pasted since it was last decoded.
     bool EntryTyped = false;
     std::string DecimalSymbol = ".";
     float Pi = 0;
@@ -60,7 +61,8 @@ struct ConverterState {
     // number text (0 when the text is no number).
     double TagValue(int n) const;
     std::array<double, kRowCount + 1> UnitFactor{};
-    // The page title as the title label shows it.
+    // The page's title (the title label shows ShownTitle, which may say
+    // more).
     std::string title;
 
     // The calculator display (LabCalc) and its font size.

@@ -22,6 +22,14 @@ public:
         return std::any_cast<Record&>(slot);
     }
 
+    // The record of that type when one was made; nullptr before.
+    template <class Record>
+    const Record* Find() const
+    {
+        const auto found = records_.find(std::type_index(typeid(Record)));
+        return found == records_.end() ? nullptr : std::any_cast<Record>(&found->second);
+    }
+
 private:
     std::map<std::type_index, std::any> records_;
 };

@@ -245,7 +245,7 @@ void MenuWindow::RefreshPageArea()
 {
     const ConverterState& s = menu_.State();
     page_.ImgTitle->SetPicture(s.PageIndex >= 1 ? &artwork_.PagePicture(s.PageIndex) : nullptr);
-    page_.LabTitle->setText(Text(s.title));
+    page_.LabTitle->setText(Text(ShownTitle(s)));
     FitTextToWidth(page_.LabTitle, ArialFont(15.75, true));
 
     SetFontSize(page_.LabCalc, s.displayFontPt, false);
