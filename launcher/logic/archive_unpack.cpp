@@ -4,6 +4,7 @@
 #include "file_actions.h"
 #include "move_checks.h"
 #include "new_file.h"
+#include "update_routing.h"
 #include "utf8_path.h"
 
 #include <zip.h>
@@ -343,8 +344,12 @@ Outcome Unpack(const std::string& archivePath, const std::string& folderPath, Fi
         else
             plan[it->second] = {plan[it->second].name, i, st.size, permissions};
     }
-    for (const Planned& p : plan)
+    for (const Planned& p : plan) {
+        // An empty database would take the place of the user's logbook.
+        if (p.size == 0 && RouteFile(p.name) == Destination::Database)
+            return {UnpackResult::BadData, {}};
         needed += p.size;
+    }
     std::error_code ec;
     if (const auto space = fs::space(Path(folder), ec); !ec) {
         // More than the whole disk can hold is a lie of the archive; more

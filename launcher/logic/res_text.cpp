@@ -33,6 +33,7 @@ const std::map<int, const char*>& StringTable()
         {21126, "The WinZip file cannot be extracted !"},
         {21200, "This file is not installed, because a newer file in the support folder has the same name : "},
         {21201, "It cannot be made sure that the program runs only once, so it does not start !"},
+        {21202, "This database is not installed, because it is empty : "},
     };
     return table;
 }

@@ -23,6 +23,7 @@ enum class TextId : int {
     ArchiveCannotBeExtracted = 1126, // the unpack warning
     SameNameLeft = 1200,             // warning: a file left for a newer one of the same name
     LockUnavailable = 1201,          // the single-instance lock cannot be taken
+    EmptyDatabaseLeft = 1202,        // warning: an empty database is not installed
 };
 
 // The launcher's message text number `number`: the string-table entry at

@@ -16,10 +16,13 @@
 #include "system_folders.h"
 #include "update_check.h"
 #include "update_routing.h"
+#include "utf8_path.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <optional>
 #include <set>
+#include <system_error>
 
 namespace vex::launcher {
 
@@ -56,6 +59,8 @@ private:
     void Handled(std::int64_t stamp) { newestStamp_ = std::max(newestStamp_, stamp); }
     // A name left for a newer one equal to it without regard to case.
     void ReportLeft(const std::string& name);
+    // A database left in support because it is empty.
+    void ReportEmptyDatabase(const std::string& name);
     void MakeProgramExecutable();
     // Reports the error a check found; true when it found none.
     bool Check(const FileError& error) { return !error || Fail(error); }
@@ -96,6 +101,14 @@ private:
 // copies take and the work redone after an interruption stay small.
 constexpr std::uint64_t kBatchBytes = 128ull << 20;
 constexpr std::size_t kBatchFiles = 512;
+
+// A file that holds no byte; false when its size cannot be read.
+bool IsEmptyFile(const std::string& path)
+{
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(platform::PathFromUtf8(path), ec);
+    return !ec && size == 0;
+}
 
 bool EarlierThan(const std::string& a, const std::string& b)
 {
@@ -245,6 +258,13 @@ bool Installer::PlaceFile(const std::string& name, bool left)
     // the user's logbook and push the logbook's backup out of Lastversion.
     if (HasSuffixNoCase(name, ".MDB") && stamp <= storedStamp_)
         return true;
+    // An empty database is no logbook: it would take the user's logbook's
+    // place, and at the next update the place of its backup. It stays in
+    // support, and its stamp counts, so it is reported once.
+    if (destination == Destination::Database && IsEmptyFile(Resolve(source))) {
+        ReportEmptyDatabase(name);
+        return true;
+    }
 
     if (!systemFlag_) {
         Step(TextId::UnlockAttributes);
@@ -286,9 +306,14 @@ bool Installer::PlaceDatabase(const std::string& source, const std::string& targ
     // replaces the previous version whole), and the new one then replaces
     // it by one rename. Every step is checked before the first is made; a
     // step that fails anyway leaves the installed database in its place.
+    //
+    // An empty installed database (left by an update of old) holds nothing
+    // to keep: it is replaced without a rotation, so that it never takes
+    // the place of the backup in Lastversion.
     const std::string lastFolder = platform::JoinPath(base_, "Lastversion");
     const std::string installed = Resolve(targetPath);
-    if (platform::FileExists(installed)) {
+    const bool hasInstalled = platform::FileExists(installed);
+    if (hasInstalled && !IsEmptyFile(installed)) {
         const std::string previous = Resolve(platform::JoinPath(lastFolder, name));
         const bool hasPrevious = platform::FileExists(previous);
         if (hasPrevious) {
@@ -323,7 +348,12 @@ bool Installer::PlaceDatabase(const std::string& source, const std::string& targ
     Step(TextId::UnlockAttributes);
     Unlock(source);
     Step(TextId::CopyingDatabase);
-    return RefuseIfInUse(source) && EnsureFolder(platform::ParentFolder(targetPath)) && Move(source, targetPath);
+    if (!RefuseIfInUse(source) || (hasInstalled && !RefuseIfInUse(installed)) ||
+        !EnsureFolder(platform::ParentFolder(targetPath)))
+        return false;
+    if (hasInstalled)
+        platform::TakePermissionsOf(Resolve(source), installed);
+    return Move(source, targetPath);
 }
 
 bool Installer::MoveDatabaseIn(const std::string& from, const std::string& installed, const std::string& backup)
@@ -436,6 +466,11 @@ bool Installer::RefuseIfInUse(const std::string& path)
 void Installer::ReportLeft(const std::string& name)
 {
     ui_.Message(MessageIcon::Exclamation, Text(TextId::ErrorTitle), Text(TextId::SameNameLeft) + name);
+}
+
+void Installer::ReportEmptyDatabase(const std::string& name)
+{
+    ui_.Message(MessageIcon::Exclamation, Text(TextId::ErrorTitle), Text(TextId::EmptyDatabaseLeft) + name);
 }
 
 void Installer::MakeProgramExecutable()

@@ -107,6 +107,7 @@ TEST(ArchiveUnpack, HostileArchivesWriteNothingAnywhere)
         {"sizes no disk of the folder could hold", ManyEntries(2000), [](const std::string& z) { DeclareEverySize(z, 0xFFFFFFFE); },
          UnpackResult::BadData},
         {"named like its archive", {{good, "ok"}, {"sub/UPDATE.ZIP", "evil"}}, {}, UnpackResult::OwnName},
+        {"empty database", {{good, "ok"}, {"sub/Logbook.MDB", ""}}, {}, UnpackResult::BadData},
         {"corrupt data", {{good, payload, [](zip_t* za, zip_uint64_t i) { zip_set_file_compression(za, i, ZIP_CM_STORE, 0); }}},
          [](const std::string& z) {
              std::string b = test::ReadBytes(z);

@@ -24,6 +24,7 @@ using Tree = std::map<std::string, std::string>;
 
 const std::int64_t kOld = test::UtcSeconds(2010, 5, 1, 12);
 const std::int64_t kNew = test::UtcSeconds(2012, 10, 3, 17, 24, 18);
+const std::string kUnpackWarning = "message exclamation |  Error | The WinZip file cannot be extracted !";
 
 class UpdateInstall : public ::testing::Test {
 protected:
@@ -248,6 +249,74 @@ TEST_F(UpdateInstall, DatabaseRotation)
                                    "step  Copying Database to LastVersion",
                                    "step ",
                                }));
+}
+
+// An empty database, whether it comes in an archive or alone, never takes
+// the place of the user's logbook, nor, through a later rotation, the place
+// of its backup.
+TEST_F(UpdateInstall, AnEmptyDatabaseNeverReplacesTheLogbookOrItsBackup)
+{
+    const std::string logbook(1 << 20, 'L');
+    const std::string emptyLeft = "message exclamation |  Error | This database is not installed, because it is empty : ";
+    const struct {
+        const char* what;
+        std::function<void()> put;
+        Lines messages;
+        const char* leftInSupport;
+    } cases[] = {
+        {"in an archive",
+         [&] { ASSERT_TRUE(test::MakeZip(Support("update.zip"), {{"notes.txt", "notes"}, {"db/LOGBOOK.MDB", ""}})); },
+         {kUnpackWarning}, "update.zip"},
+        {"in an archive, after a full one of the same name",
+         [&] { ASSERT_TRUE(test::MakeZip(Support("update.zip"), {{"logbook.mdb", "db new"}, {"LOGBOOK.MDB", ""}})); },
+         {kUnpackWarning}, "update.zip"},
+        {"alone in support", [&] { test::PutFile(Support("LOGBOOK.MDB"), "", kNew); }, {emptyLeft + "LOGBOOK.MDB"},
+         "LOGBOOK.MDB"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(suite.base);
+        std::filesystem::create_directories(suite.support);
+        test::PutFile(Base("Database/logbook.mdb"), logbook, kOld);
+        test::PutFile(Base("Lastversion/logbook.mdb"), "previous", kOld);
+        test::PutFile(Base("tech/vexSoft.ini"), IniWith(1));
+        c.put();
+        ui.lines.clear();
+
+        ASSERT_TRUE(Update_Check(suite.state, ui));
+        Update_Install(suite.state, ui);
+
+        EXPECT_EQ(ui.Only("message"), c.messages);
+        EXPECT_TRUE(test::ReadBytes(Base("Database/logbook.mdb")) == logbook) << "the logbook was replaced";
+        EXPECT_EQ(test::ReadBytes(Base("Lastversion/logbook.mdb")), "previous");
+        EXPECT_TRUE(std::filesystem::exists(Support(c.leftInSupport)));
+        EXPECT_FALSE(std::filesystem::exists(Base("Tech/notes.txt"))) << "a refused archive installs nothing";
+        // Reported once: the next start finds nothing new.
+        EXPECT_FALSE(Update_Check(suite.state, ui));
+    }
+}
+
+TEST_F(UpdateInstall, AnEmptyInstalledDatabaseIsReplacedWithoutTakingTheBackupsPlace)
+{
+    // Left so by an update made before empty databases were refused.
+    test::PutFile(Base("Database/LOGBOOK.MDB"), "", kOld);
+    test::PutFile(Base("Lastversion/logbook.mdb"), "the user's logbook", kOld);
+    test::PutFile(Support("logbook.mdb"), "db new", kNew);
+    ::chmod(Base("Database/LOGBOOK.MDB").c_str(), 0600);
+
+    Update_Install(suite.state, ui);
+
+    EXPECT_TRUE(ui.Only("message").empty());
+    EXPECT_EQ(SuiteTree(), (Tree{
+                               {"Database/", ""},
+                               {"Database/LOGBOOK.MDB", "db new"},
+                               {"Lastversion/", ""},
+                               {"Lastversion/logbook.mdb", "the user's logbook"},
+                               {"support/", ""},
+                               {"tech/", ""},
+                               {"tech/vexSoft.ini", IniWith(FileStamp(Base("Database/LOGBOOK.MDB")))},
+                           }));
+    EXPECT_EQ(test::Mode(Base("Database/LOGBOOK.MDB")), 0600u);
 }
 
 TEST_F(UpdateInstall, DatabaseFromAnArchiveKeepsTheInstalledSpelling)
@@ -568,8 +637,6 @@ TEST_F(UpdateInstall, ACopyThatCannotLandEndsTheInstallAtThatFile)
     EXPECT_FALSE(std::filesystem::exists(Base("c.exe")));
     EXPECT_EQ(StoredStamp(), IniWith(7));
 }
-
-const std::string kUnpackWarning = "message exclamation |  Error | The WinZip file cannot be extracted !";
 
 TEST_F(UpdateInstall, AnArchiveThatCannotBeUnpackedStaysAndTheRestIsInstalled)
 {
