@@ -25,12 +25,25 @@ using namespace vex::launcher;
 
 namespace {
 
-const char* const kUsage =
+// The default suite folder: the user's application-data folder, as the
+// system folders give it, + "VEX Flightbook".
+#ifdef _WIN32
+constexpr const char* kDefaultSuiteFolder = "%APPDATA%\\VEX Flightbook";
+#else
+constexpr const char* kDefaultSuiteFolder =
+    "~/.local/share/VEX Flightbook,\n"
+    "or $XDG_DATA_HOME/VEX Flightbook when XDG_DATA_HOME is set";
+#endif
+
+const char* const kUsageHead =
     "Usage: vexFLIGHTBOOK [SUITE FOLDER]\n"
     "\n"
     "Installs the updates found in the suite's support folder, then starts the\n"
-    "logbook. SUITE FOLDER (default: the application-data folder + /VEX Flightbook)\n"
-    "is passed on unchanged to the program it starts.\n"
+    "logbook. SUITE FOLDER is passed on unchanged to the program it starts\n"
+    "(default: ";
+
+const char* const kUsageTail =
+    ").\n"
     "\n"
     "  -h, --help          as the only argument: this text\n"
     "  --version           as the only argument: the program's version\n"
@@ -57,7 +70,7 @@ int main(int argc, char* argv[])
     // Any other command line names the suite folder, even one that starts
     // with a dash.
     if (arguments.size() == 1 && (arguments[0] == "--help" || arguments[0] == "-h")) {
-        std::cout << kUsage;
+        std::cout << kUsageHead << kDefaultSuiteFolder << kUsageTail;
         return 0;
     }
     if (arguments.size() == 1 && arguments[0] == "--version") {

@@ -44,7 +44,8 @@ bool IsMachineFailure(UnpackResult result);
 //
 // Nothing is ever written outside `folder`: the archive is checked whole
 // first, and any entry with an absolute name, a drive or stream colon, a
-// ".." segment (with "/" or "\" as separators), a link or other special
+// ".." segment (with "/" or "\" as separators), a control character (a
+// line end, ...) in its name, a link or other special
 // type, encryption, a file name equal to the archive's own (it would
 // replace the archive while it is read), or an empty database (".MDB")
 // refuses the whole archive. The

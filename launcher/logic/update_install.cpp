@@ -229,7 +229,9 @@ bool Installer::PlaceFile(const std::string& name, bool left)
     systemFlag_ = false;
     currentName_ = name;
     ui_.SetFileLabel(name + " ");
-    Step(TextId::DeterminePath);
+    // The step names the file it routes by its path.
+    const std::string shownPath = platform::PathForPeople(platform::JoinPath(support_, name));
+    ui_.SetStepLabel(WithPath(Text(TextId::DeterminePath), shownPath));
 
     const Destination destination = RouteFile(name);
     if (destination == Destination::Skip)

@@ -141,9 +141,9 @@ TEST_F(LauncherRun, MissingApplicationIsReportedAndTheLauncherEnds)
         {noApplication, "message critical | vexFLIGHTBOOK | No such file or directory\\r\\r" + noApplication +
                             "/vexapp1.exe\\r\\rInstall the logbook program in " + noApplication +
                             ", or start vexFLIGHTBOOK with the suite folder as its argument.\n"},
-        {nowhere, "message critical | vexFLIGHTBOOK | [vexSoft] - Update= ?\\r\\rCannot find parameter in " + nowhere +
-                      "/tech/vexsoft.ini !\n"
-                      "message critical | vexFLIGHTBOOK | No such file or directory\\r\\r" + nowhere +
+        // A suite with nothing installed: the message that says what to do,
+        // alone.
+        {nowhere, "message critical | vexFLIGHTBOOK | No such file or directory\\r\\r" + nowhere +
                       "/vexapp1.exe\\r\\rInstall the logbook program in " + nowhere +
                       ", or start vexFLIGHTBOOK with the suite folder as its argument.\n"},
     };
@@ -179,7 +179,7 @@ TEST_F(LauncherRun, ComponentForTheSystemHandsOverToTheElevatedInstaller)
         ASSERT_TRUE(launcher.Wait());
         EXPECT_EQ(launcher.output(),
                   "file grid.ocx \n"
-                  "step  Determine File $\\\\Path\n"
+                  "step  Determine File " + suite + "/support/grid.ocx\n"
                   "step  Registering File Date\n"
                   "progress 5\n"
                   "file grid.ocx \n"

@@ -24,7 +24,7 @@ using Tree = std::map<std::string, std::string>;
 
 const std::int64_t kOld = test::UtcSeconds(2010, 5, 1, 12);
 const std::int64_t kNew = test::UtcSeconds(2012, 10, 3, 17, 24, 18);
-const std::string kUnpackWarning = "message exclamation |  Error | The WinZip file cannot be extracted !";
+const std::string kUnpackWarning = "message exclamation |  Error | The zip archive cannot be extracted !";
 
 class UpdateInstall : public ::testing::Test {
 protected:
@@ -100,16 +100,16 @@ TEST_F(UpdateInstall, ArchiveWithProgramAndHelpFile)
 
     EXPECT_EQ(ui.lines, (Lines{
                             "file update.zip",
-                            "step Extracting WinZip file",
-                            "step Deleting WinZip file",
+                            "step Extracting zip archive",
+                            "step Deleting zip archive",
                             "progress 5",
                             "file guide.chm ",
-                            "step  Determine File $\\Path",
+                            "step  Determine File " + Support("guide.chm"),
                             "step  Registering File Date",
                             "step  Unlock File Attributes",
                             "progress 10",
                             "file vexapp1.exe ",
-                            "step  Determine File $\\Path",
+                            "step  Determine File " + Support("vexapp1.exe"),
                             "step  Registering File Date",
                             "step  Unlock File Attributes",
                             "progress 15",
@@ -238,7 +238,7 @@ TEST_F(UpdateInstall, DatabaseRotation)
                                {"tech/vexSoft.ini", IniWith(stamp)},
                            }));
     EXPECT_EQ(ui.Only("step"), (Lines{
-                                   "step  Determine File $\\Path",
+                                   "step  Determine File " + Support("logbook.mdb"),
                                    "step  Registering File Date",
                                    "step  Unlock File Attributes",
                                    "step  Unlock File Attributes",
@@ -619,12 +619,12 @@ TEST_F(UpdateInstall, ACopyThatCannotLandEndsTheInstallAtThatFile)
     Update_Install(suite.state, ui);
     EXPECT_EQ(ui.lines, (Lines{
                             "file a.txt ",
-                            "step  Determine File $\\Path",
+                            "step  Determine File " + Support("a.txt"),
                             "step  Registering File Date",
                             "step  Unlock File Attributes",
                             "progress 5",
                             "file b.txt ",
-                            "step  Determine File $\\Path",
+                            "step  Determine File " + Support("b.txt"),
                             "step  Registering File Date",
                             "step  Unlock File Attributes",
                             "message critical | vexFLIGHTBOOK | The following error occured during installation : "
@@ -714,7 +714,7 @@ TEST_F(UpdateInstall, AnArchiveTheMachineFailsEndsTheInstallAndIsTriedAgain)
     std::filesystem::create_directories(Support("Help.chm"));
     Update_Install(suite.state, ui);
     EXPECT_EQ(ui.Only("message"), (Lines{"message critical | vexFLIGHTBOOK | The following error occured during "
-                                         "installation : \r\rFile :  update.zip\r\rAction :  Extracting WinZip file"
+                                         "installation : \r\rFile :  update.zip\r\rAction :  Extracting zip archive"
                                          "\r\rError :  75\r\rPath/File access error"}));
     expectNothingInstalled("folder in the way");
     // Mended, the next start unpacks it.
