@@ -13,6 +13,7 @@
 #include "open_file_check.h"
 #include "res_text.h"
 #include "same_name_files.h"
+#include "suite_lock.h"
 #include "system_folders.h"
 #include "update_check.h"
 #include "update_routing.h"
@@ -121,6 +122,21 @@ void Installer::Run()
 {
     ui_.SetBusyPointer(true);
     base_ = state_.BaseFolder;
+    // No other launcher installs into this suite meanwhile, whatever
+    // environment it has: the install holds the suite folder's lock, unless
+    // the launcher already holds it for its whole run.
+    std::optional<SuiteLock> lock;
+    if (!state_.HoldsSuiteLock) {
+        lock.emplace(state_.BaseFolder);
+        if (lock->state() == SuiteLock::State::HeldByOther) {
+            Fail(platform::FileErrorNumber(platform::kErrPermissionDenied));
+            return;
+        }
+        if (lock->state() == SuiteLock::State::Unavailable) {
+            Fail(lock->error());
+            return;
+        }
+    }
     support_ = platform::ResolveNoCase(platform::JoinPath(base_, "support"));
     systemDirectory_ = SystemDirectory();
     const std::string ini = platform::JoinPath(base_, "tech/vexSoft.ini");

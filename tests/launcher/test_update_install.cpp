@@ -2,6 +2,7 @@
 
 #include "case_insensitive_path.h"
 #include "file_stamp.h"
+#include "suite_lock.h"
 #include "update_check.h"
 #include "update_fixture.h"
 #include "watched_moves.h"
@@ -55,18 +56,18 @@ std::optional<std::string> UnprivilegedInstallMessages(LauncherState& state)
     });
 }
 
-// Holds a file open in another process until the object goes.
-class OpenElsewhere {
+// Holds something in another process until the object goes: what `take`
+// takes there, when it says it did.
+class HeldElsewhere {
 public:
-    explicit OpenElsewhere(const std::string& path)
+    explicit HeldElsewhere(const std::function<bool()>& take)
     {
         int ready[2];
         if (::pipe(ready) != 0)
             return;
         pid_ = ::fork();
         if (pid_ == 0) {
-            const int fd = ::open(path.c_str(), O_RDWR);
-            const char c = fd >= 0 ? '1' : '0';
+            const char c = take() ? '1' : '0';
             (void)!::write(ready[1], &c, 1);
             for (;;)
                 ::pause();
@@ -76,7 +77,7 @@ public:
         holding_ = ::read(ready[0], &c, 1) == 1 && c == '1';
         ::close(ready[0]);
     }
-    ~OpenElsewhere()
+    ~HeldElsewhere()
     {
         if (pid_ > 0) {
             ::kill(pid_, SIGKILL);
@@ -88,6 +89,11 @@ public:
 private:
     pid_t pid_ = -1;
     bool holding_ = false;
+};
+
+// A file held open in another process.
+struct OpenElsewhere : HeldElsewhere {
+    explicit OpenElsewhere(const std::string& path) : HeldElsewhere([path] { return ::open(path.c_str(), O_RDWR) >= 0; }) {}
 };
 
 TEST_F(UpdateInstall, ArchiveWithProgramAndHelpFile)
@@ -317,6 +323,37 @@ TEST_F(UpdateInstall, AnEmptyInstalledDatabaseIsReplacedWithoutTakingTheBackupsP
                                {"tech/vexSoft.ini", IniWith(FileStamp(Base("Database/LOGBOOK.MDB")))},
                            }));
     EXPECT_EQ(test::Mode(Base("Database/LOGBOOK.MDB")), 0600u);
+}
+
+TEST_F(UpdateInstall, AnotherLauncherWorkingOnTheSuiteStopsTheInstallBeforeAnythingMoves)
+{
+    test::PutFile(Support("notes.txt"), "notes", kNew);
+    test::PutFile(Base("tech/vexSoft.ini"), IniWith(1));
+    const Tree before = SuiteTree();
+    {
+        // Reached by another spelling of the suite folder.
+        HeldElsewhere other([&] {
+            // Kept for the rest of the child's life.
+            static const SuiteLock held(suite.root / "SUITE");
+            return held.state() == SuiteLock::State::Acquired;
+        });
+        ASSERT_TRUE(other.holding());
+        Update_Install(suite.state, ui);
+        EXPECT_EQ(ui.Only("message"), (Lines{"message critical | vexFLIGHTBOOK | File :  \rError :  70 - Permission denied\r\r"
+                                             "The update cannot be completed, because the application is locked by "
+                                             "another user ! Make sure to close all VEX software applications and try "
+                                             "again.\r\rClose all VEX software applications and try again."}));
+        EXPECT_EQ(SuiteTree(), before);
+        EXPECT_FALSE(ui.busy);
+    }
+    // A launcher that holds the lock for its whole run installs under it.
+    const SuiteLock own(suite.base);
+    ASSERT_EQ(own.state(), SuiteLock::State::Acquired);
+    suite.state.HoldsSuiteLock = true;
+    ui.lines.clear();
+    Update_Install(suite.state, ui);
+    EXPECT_TRUE(ui.Only("message").empty());
+    EXPECT_EQ(test::ReadBytes(platform::ResolveNoCase(Base("Tech/notes.txt"))), "notes");
 }
 
 TEST_F(UpdateInstall, DatabaseFromAnArchiveKeepsTheInstalledSpelling)
