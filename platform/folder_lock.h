@@ -15,10 +15,10 @@ namespace vex::platform {
 // it.
 //
 // On POSIX the lock is an advisory lock on the folder itself: nothing is
-// written into the folder. On Windows, where a folder cannot be locked so,
-// it is a lock on a hidden file in the folder, "." + `lockName` + ".lock",
-// made on first use and kept (removing it would let two holders lock two
-// different files).
+// written into the folder. On Windows, and on a file system that cannot
+// lock a folder so (a network one), it is a lock on a hidden file in the
+// folder, "." + `lockName` + ".lock", made on first use and kept (removing
+// it would let two holders lock two different files).
 class FolderLock {
 public:
     enum class State {

@@ -340,6 +340,7 @@ TEST_F(LauncherRun, StartedApplicationDoesNotHoldTheLock)
     ASSERT_TRUE(first.Wait());
     Starts(suite);
     EXPECT_FALSE(vex::test::IsFileLocked(lockFile));
+    EXPECT_FALSE(vex::test::IsFileLocked(suite));
 
     LauncherProcess second({suite}, Env());
     ASSERT_TRUE(second.Wait());
