@@ -19,18 +19,32 @@
 #include "program_start.h"
 #include "single_instance.h"
 #include "start_up.h"
+#include "suite_lock.h"
 #include "unattended_frame.h"
 
 using namespace vex::launcher;
 
 namespace {
 
-const char* const kUsage =
+// The default suite folder: the user's application-data folder, as the
+// system folders give it, + "VEX Flightbook".
+#ifdef _WIN32
+constexpr const char* kDefaultSuiteFolder = "%APPDATA%\\VEX Flightbook";
+#else
+constexpr const char* kDefaultSuiteFolder =
+    "~/.local/share/VEX Flightbook,\n"
+    "or $XDG_DATA_HOME/VEX Flightbook when XDG_DATA_HOME is set";
+#endif
+
+const char* const kUsageHead =
     "Usage: vexFLIGHTBOOK [SUITE FOLDER]\n"
     "\n"
     "Installs the updates found in the suite's support folder, then starts the\n"
-    "logbook. SUITE FOLDER (default: the application-data folder + /VEX Flightbook)\n"
-    "is passed on unchanged to the program it starts.\n"
+    "logbook. SUITE FOLDER is passed on unchanged to the program it starts\n"
+    "(default: ";
+
+const char* const kUsageTail =
+    ").\n"
     "\n"
     "  -h, --help          as the only argument: this text\n"
     "  --version           as the only argument: the program's version\n"
@@ -57,7 +71,7 @@ int main(int argc, char* argv[])
     // Any other command line names the suite folder, even one that starts
     // with a dash.
     if (arguments.size() == 1 && (arguments[0] == "--help" || arguments[0] == "-h")) {
-        std::cout << kUsage;
+        std::cout << kUsageHead << kDefaultSuiteFolder << kUsageTail;
         return 0;
     }
     if (arguments.size() == 1 && arguments[0] == "--version") {
@@ -92,35 +106,48 @@ int main(int argc, char* argv[])
 
     const std::string ownFolder = vex::platform::ProgramFolder();
 
-    using Lock = vex::platform::SingleInstance::State;
+    // The frame the person meets: the splash window, or the printer of a
+    // run without a window.
+    std::unique_ptr<UnattendedFrame> printer;
+    std::unique_ptr<frmUpdate> window;
+    LauncherUi* ui = nullptr;
     if (unattended) {
-        UnattendedFrame frame(state, ownFolder);
-        if (instance.state() == Lock::HeldByOther) {
-            ReportAlreadyOpen(frame);
-            return 0;
-        }
-        if (instance.state() == Lock::Unavailable) {
-            ReportLockUnavailable(state, frame, instance.path(), instance.reason());
-            return 1;
-        }
-        SetBaseFolder(state);
-        frame.Form_Activate();
-        app->exec();
-        return frame.ExitStatus();
+        printer = std::make_unique<UnattendedFrame>(state, ownFolder);
+        ui = printer.get();
+    } else {
+        window = std::make_unique<frmUpdate>(state, ownFolder);
+        ui = window.get();
     }
 
-    frmUpdate window(state, ownFolder);
+    using Lock = vex::platform::SingleInstance::State;
     if (instance.state() == Lock::HeldByOther) {
-        ReportAlreadyOpen(window);
+        ReportAlreadyOpen(*ui);
         return 0;
     }
     if (instance.state() == Lock::Unavailable) {
-        ReportLockUnavailable(state, window, instance.path(), instance.reason());
+        ReportLockUnavailable(state, *ui, instance.path(), instance.reason());
         return 1;
     }
     SetBaseFolder(state);
-    window.Form_Load();
-    window.show();
+    // The per-user lock's place depends on the environment (a copy started
+    // by cron has no runtime folder): a second copy that took its own is
+    // still stopped here, at the suite folder, before it touches anything.
+    // A suite lock that cannot be taken (a missing folder) is left to the
+    // install, which takes it for itself.
+    const SuiteLock suite(state.BaseFolder);
+    if (suite.state() == SuiteLock::State::HeldByOther) {
+        ReportAlreadyOpen(*ui);
+        return 0;
+    }
+    state.HoldsSuiteLock = suite.state() == SuiteLock::State::Acquired;
+
+    if (printer) {
+        printer->Form_Activate();
+        app->exec();
+        return printer->ExitStatus();
+    }
+    window->Form_Load();
+    window->show();
     app->exec();
-    return window.ExitStatus();
+    return window->ExitStatus();
 }

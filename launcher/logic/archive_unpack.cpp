@@ -4,6 +4,7 @@
 #include "file_actions.h"
 #include "move_checks.h"
 #include "new_file.h"
+#include "update_routing.h"
 #include "utf8_path.h"
 
 #include <zip.h>
@@ -237,11 +238,29 @@ platform::FileError MoveOutOfStaging(const Staging& staging, const std::vector<s
     return {};
 }
 
+// A control character: C0, DEL, or C1 in its UTF-8 form. No file of an
+// update has such a name, and a line end in one would break every line
+// that reports it.
+bool HasControlCharacter(std::string_view name)
+{
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const auto c = static_cast<unsigned char>(name[i]);
+        if (c < 0x20 || c == 0x7F)
+            return true;
+        if (c == 0xC2 && i + 1 < name.size()) {
+            const auto next = static_cast<unsigned char>(name[i + 1]);
+            if (next >= 0x80 && next <= 0x9F)
+                return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 bool EntryNameIsSafe(std::string_view name)
 {
-    if (name.empty() || IsSeparator(name.front()))
+    if (name.empty() || IsSeparator(name.front()) || HasControlCharacter(name))
         return false;
     if (name.find(':') != std::string_view::npos)
         return false;
@@ -343,8 +362,12 @@ Outcome Unpack(const std::string& archivePath, const std::string& folderPath, Fi
         else
             plan[it->second] = {plan[it->second].name, i, st.size, permissions};
     }
-    for (const Planned& p : plan)
+    for (const Planned& p : plan) {
+        // An empty database would take the place of the user's logbook.
+        if (p.size == 0 && RouteFile(p.name) == Destination::Database)
+            return {UnpackResult::BadData, {}};
         needed += p.size;
+    }
     std::error_code ec;
     if (const auto space = fs::space(Path(folder), ec); !ec) {
         // More than the whole disk can hold is a lie of the archive; more

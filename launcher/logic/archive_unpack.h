@@ -22,7 +22,8 @@ enum class UnpackResult {
     Encrypted,         // an encrypted entry
     UnsupportedMethod, // a compression method this build cannot read
     BadData,           // data that does not match its entry (size, checksum,
-                       // stream), or sizes no disk of this folder could hold
+                       // stream), sizes no disk of this folder could hold,
+                       // or an empty database
     // Failures of the machine.
     ReadFailed,        // the archive could not be read (rights, device)
     NoRoom,            // the files would not fit in the free space
@@ -43,9 +44,11 @@ bool IsMachineFailure(UnpackResult result);
 //
 // Nothing is ever written outside `folder`: the archive is checked whole
 // first, and any entry with an absolute name, a drive or stream colon, a
-// ".." segment (with "/" or "\" as separators), a link or other special
-// type, encryption, or a file name equal to the archive's own (it would
-// replace the archive while it is read) refuses the whole archive. The
+// ".." segment (with "/" or "\" as separators), a control character (a
+// line end, ...) in its name, a link or other special
+// type, encryption, a file name equal to the archive's own (it would
+// replace the archive while it is read), or an empty database (".MDB")
+// refuses the whole archive. The
 // files are unpacked into a hidden staging folder inside `folder` and moved
 // in only when every entry came out complete and intact; on refusal or
 // failure nothing of the archive is left in `folder`.

@@ -12,12 +12,17 @@ std::string ReadIniValue(const std::string& section, const std::string& key, con
 {
     // The reader already stops at the buffer's 254 characters.
     std::string value = platform::ReadPrivateProfileString(section, key, platform::ResolveNoCase(file));
-    if (value.empty() && reportMissing) {
-        ui.Message(MessageIcon::Critical, kProductName,
-                   "[" + section + "] - " + key + "= ?" + state.ParagraphBreak +
-                       ResText(TextId::CannotFindParameter, state.LanguageOffset) + file + " !");
-    }
+    if (value.empty() && reportMissing)
+        ReportMissingIniValue(section, key, file, state, ui);
     return value;
+}
+
+void ReportMissingIniValue(const std::string& section, const std::string& key, const std::string& file,
+                           const LauncherState& state, LauncherUi& ui)
+{
+    ui.Message(MessageIcon::Critical, kProductName,
+               "[" + section + "] - " + key + "= ?" + state.ParagraphBreak +
+                   ResText(TextId::CannotFindParameter, state.LanguageOffset) + file + " !");
 }
 
 void WriteIniValue(const std::string& section, const std::string& key, const std::string& value,

@@ -16,6 +16,10 @@ std::string ReadIniValue(const std::string& section, const std::string& key, con
 // Writes one value. The file is found without regard to case; a missing
 // file is created, and so is its folder when that is missing. Failures are
 // not reported: the value is simply not there at the next read.
+// The message ReadIniValue shows for a missing value.
+void ReportMissingIniValue(const std::string& section, const std::string& key, const std::string& file,
+                           const LauncherState& state, LauncherUi& ui);
+
 void WriteIniValue(const std::string& section, const std::string& key, const std::string& value,
                    const std::string& file);
 

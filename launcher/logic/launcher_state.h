@@ -17,6 +17,9 @@ struct LauncherState {
     // Set by the update install when a component can only be placed by the
     // elevated installer; decides which program the hand-over starts.
     bool NeedsElevation = false;
+    // This process holds the suite folder's own lock for its whole run
+    // (taken at start-up); otherwise the update install takes it for itself.
+    bool HoldsSuiteLock = false;
     // Added to every message number before the string-table lookup.
     int LanguageOffset = 20000;
     // Between the paragraphs of every message the launcher builds itself.

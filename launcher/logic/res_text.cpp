@@ -1,6 +1,7 @@
 #include "res_text.h"
 
 #include <map>
+#include <string_view>
 
 namespace vex::launcher {
 
@@ -21,8 +22,8 @@ const std::map<int, const char*>& StringTable()
         {21018, "The following error occured during installation : "},
         {21019, "File :  "},
         {21020, "Action :  "},
-        {21036, "Extracting WinZip file"},
-        {21037, "Deleting WinZip file"},
+        {21036, "Extracting zip archive"},
+        {21037, "Deleting zip archive"},
         {21046, "Cannot find parameter in "},
         {21081, "The update cannot be completed, because the application is locked by another user ! "
                 "Make sure to close all VEX software applications and try again."},
@@ -30,9 +31,10 @@ const std::map<int, const char*>& StringTable()
                 "Make sure to close all VEX software applications and try again."},
         {21083, "Close all VEX software applications and try again."},
         {21100, " Error"},
-        {21126, "The WinZip file cannot be extracted !"},
+        {21126, "The zip archive cannot be extracted !"},
         {21200, "This file is not installed, because a newer file in the support folder has the same name : "},
         {21201, "It cannot be made sure that the program runs only once, so it does not start !"},
+        {21202, "This database is not installed, because it is empty : "},
     };
     return table;
 }
@@ -55,6 +57,14 @@ std::string ResText(int number, int languageOffset)
 std::string ResText(TextId id, int languageOffset)
 {
     return ResText(static_cast<int>(id), languageOffset);
+}
+
+std::string WithPath(std::string text, const std::string& path)
+{
+    static constexpr std::string_view kPlaceholder = "$\\Path";
+    if (const auto at = text.find(kPlaceholder); at != std::string::npos)
+        text.replace(at, kPlaceholder.size(), path);
+    return text;
 }
 
 } // namespace vex::launcher

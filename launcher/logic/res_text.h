@@ -6,7 +6,7 @@ namespace vex::launcher {
 // The launcher's message texts by their number in the string table.
 enum class TextId : int {
     RegisteringFileDate = 1008,      // step: the file's stamp is read
-    DeterminePath = 1009,            // step: the file is routed
+    DeterminePath = 1009,            // step: the file is routed; "$\Path" stands for its path
     UnlockAttributes = 1011,         // step: the target is made writable
     RemovingFromRegister = 1012,     // step: a library is replaced in place
     CopyingDatabase = 1013,          // step: a database rotation move
@@ -23,6 +23,7 @@ enum class TextId : int {
     ArchiveCannotBeExtracted = 1126, // the unpack warning
     SameNameLeft = 1200,             // warning: a file left for a newer one of the same name
     LockUnavailable = 1201,          // the single-instance lock cannot be taken
+    EmptyDatabaseLeft = 1202,        // warning: an empty database is not installed
 };
 
 // The launcher's message text number `number`: the string-table entry at
@@ -30,5 +31,9 @@ enum class TextId : int {
 // that does not exist gives " [LL <number> ?] "; nothing is reported.
 std::string ResText(int number, int languageOffset = 20000);
 std::string ResText(TextId id, int languageOffset = 20000);
+
+// `text` with its placeholder "$\Path" replaced by `path`; a text without
+// the placeholder is returned as it is.
+std::string WithPath(std::string text, const std::string& path);
 
 } // namespace vex::launcher

@@ -2,7 +2,9 @@
 
 #include "case_insensitive_path.h"
 #include "file_stamp.h"
+#include "file_actions.h"
 #include "folder_listing.h"
+#include "hand_over.h"
 #include "ini_values.h"
 
 #include <cmath>
@@ -54,16 +56,27 @@ bool Update_Check(const LauncherState& state, LauncherUi& ui)
 {
     ui.SetBusyPointer(true);
     const std::string ini = platform::JoinPath(state.BaseFolder, "tech/vexsoft.ini");
-    const std::int64_t stored = StoredStampValue(ReadIniValue("vexSoft", "Update", ini, true, state, ui));
+    const std::string storedText = ReadIniValue("vexSoft", "Update", ini, false, state, ui);
+    const std::int64_t stored = StoredStampValue(storedText);
 
     const std::string support = platform::ResolveNoCase(platform::JoinPath(state.BaseFolder, "support"));
+    bool updateWaits = false;
     for (const std::string& name : ListFolder(support, "*.*")) {
         if (FileStamp(platform::JoinPath(support, name)) > stored) {
-            ui.SetProgressControlsVisible(true);
-            return true;
+            updateWaits = true;
+            break;
         }
     }
-    return false;
+    // A suite with nothing installed and nothing to install gets the
+    // message that says what to do when the logbook program is not found;
+    // the missing stamp would only come before it as a puzzle.
+    const bool applicationFound =
+        platform::FileExists(platform::ResolveNoCase(platform::JoinPath(state.BaseFolder, kApplicationName)));
+    if (storedText.empty() && (updateWaits || applicationFound))
+        ReportMissingIniValue("vexSoft", "Update", ini, state, ui);
+    if (updateWaits)
+        ui.SetProgressControlsVisible(true);
+    return updateWaits;
 }
 
 } // namespace vex::launcher

@@ -13,13 +13,17 @@
 #include "open_file_check.h"
 #include "res_text.h"
 #include "same_name_files.h"
+#include "suite_lock.h"
 #include "system_folders.h"
 #include "update_check.h"
 #include "update_routing.h"
+#include "utf8_path.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <optional>
 #include <set>
+#include <system_error>
 
 namespace vex::launcher {
 
@@ -56,6 +60,8 @@ private:
     void Handled(std::int64_t stamp) { newestStamp_ = std::max(newestStamp_, stamp); }
     // A name left for a newer one equal to it without regard to case.
     void ReportLeft(const std::string& name);
+    // A database left in support because it is empty.
+    void ReportEmptyDatabase(const std::string& name);
     void MakeProgramExecutable();
     // Reports the error a check found; true when it found none.
     bool Check(const FileError& error) { return !error || Fail(error); }
@@ -97,6 +103,14 @@ private:
 constexpr std::uint64_t kBatchBytes = 128ull << 20;
 constexpr std::size_t kBatchFiles = 512;
 
+// A file that holds no byte; false when its size cannot be read.
+bool IsEmptyFile(const std::string& path)
+{
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(platform::PathFromUtf8(path), ec);
+    return !ec && size == 0;
+}
+
 bool EarlierThan(const std::string& a, const std::string& b)
 {
     const auto ta = platform::ModificationTime(a);
@@ -108,6 +122,21 @@ void Installer::Run()
 {
     ui_.SetBusyPointer(true);
     base_ = state_.BaseFolder;
+    // No other launcher installs into this suite meanwhile, whatever
+    // environment it has: the install holds the suite folder's lock, unless
+    // the launcher already holds it for its whole run.
+    std::optional<SuiteLock> lock;
+    if (!state_.HoldsSuiteLock) {
+        lock.emplace(state_.BaseFolder);
+        if (lock->state() == SuiteLock::State::HeldByOther) {
+            Fail(platform::FileErrorNumber(platform::kErrPermissionDenied));
+            return;
+        }
+        if (lock->state() == SuiteLock::State::Unavailable) {
+            Fail(lock->error());
+            return;
+        }
+    }
     support_ = platform::ResolveNoCase(platform::JoinPath(base_, "support"));
     systemDirectory_ = SystemDirectory();
     const std::string ini = platform::JoinPath(base_, "tech/vexSoft.ini");
@@ -216,7 +245,9 @@ bool Installer::PlaceFile(const std::string& name, bool left)
     systemFlag_ = false;
     currentName_ = name;
     ui_.SetFileLabel(name + " ");
-    Step(TextId::DeterminePath);
+    // The step names the file it routes by its path.
+    const std::string shownPath = platform::PathForPeople(platform::JoinPath(support_, name));
+    ui_.SetStepLabel(WithPath(Text(TextId::DeterminePath), shownPath));
 
     const Destination destination = RouteFile(name);
     if (destination == Destination::Skip)
@@ -245,6 +276,13 @@ bool Installer::PlaceFile(const std::string& name, bool left)
     // the user's logbook and push the logbook's backup out of Lastversion.
     if (HasSuffixNoCase(name, ".MDB") && stamp <= storedStamp_)
         return true;
+    // An empty database is no logbook: it would take the user's logbook's
+    // place, and at the next update the place of its backup. It stays in
+    // support, and its stamp counts, so it is reported once.
+    if (destination == Destination::Database && IsEmptyFile(Resolve(source))) {
+        ReportEmptyDatabase(name);
+        return true;
+    }
 
     if (!systemFlag_) {
         Step(TextId::UnlockAttributes);
@@ -286,9 +324,14 @@ bool Installer::PlaceDatabase(const std::string& source, const std::string& targ
     // replaces the previous version whole), and the new one then replaces
     // it by one rename. Every step is checked before the first is made; a
     // step that fails anyway leaves the installed database in its place.
+    //
+    // An empty installed database (left by an update of old) holds nothing
+    // to keep: it is replaced without a rotation, so that it never takes
+    // the place of the backup in Lastversion.
     const std::string lastFolder = platform::JoinPath(base_, "Lastversion");
     const std::string installed = Resolve(targetPath);
-    if (platform::FileExists(installed)) {
+    const bool hasInstalled = platform::FileExists(installed);
+    if (hasInstalled && !IsEmptyFile(installed)) {
         const std::string previous = Resolve(platform::JoinPath(lastFolder, name));
         const bool hasPrevious = platform::FileExists(previous);
         if (hasPrevious) {
@@ -323,7 +366,12 @@ bool Installer::PlaceDatabase(const std::string& source, const std::string& targ
     Step(TextId::UnlockAttributes);
     Unlock(source);
     Step(TextId::CopyingDatabase);
-    return RefuseIfInUse(source) && EnsureFolder(platform::ParentFolder(targetPath)) && Move(source, targetPath);
+    if (!RefuseIfInUse(source) || (hasInstalled && !RefuseIfInUse(installed)) ||
+        !EnsureFolder(platform::ParentFolder(targetPath)))
+        return false;
+    if (hasInstalled)
+        platform::TakePermissionsOf(Resolve(source), installed);
+    return Move(source, targetPath);
 }
 
 bool Installer::MoveDatabaseIn(const std::string& from, const std::string& installed, const std::string& backup)
@@ -436,6 +484,11 @@ bool Installer::RefuseIfInUse(const std::string& path)
 void Installer::ReportLeft(const std::string& name)
 {
     ui_.Message(MessageIcon::Exclamation, Text(TextId::ErrorTitle), Text(TextId::SameNameLeft) + name);
+}
+
+void Installer::ReportEmptyDatabase(const std::string& name)
+{
+    ui_.Message(MessageIcon::Exclamation, Text(TextId::ErrorTitle), Text(TextId::EmptyDatabaseLeft) + name);
 }
 
 void Installer::MakeProgramExecutable()

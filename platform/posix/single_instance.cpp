@@ -1,9 +1,9 @@
 #include "single_instance.h"
 
+#include "exclusive_lock.h"
 #include "user_folders.h"
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -108,18 +108,15 @@ SingleInstance::SingleInstance(const std::string& programName)
         handle_ = -1;
         return;
     }
-    int rc;
-    do {
-        rc = ::flock(fd, LOCK_EX | LOCK_NB);
-    } while (rc != 0 && errno == EINTR);
-    if (rc == 0) {
+    const int lockError = posix::TryExclusiveLock(fd);
+    if (lockError == 0) {
         state_ = State::Acquired;
         return;
     }
-    if (errno == EWOULDBLOCK)
+    if (lockError == EWOULDBLOCK)
         state_ = State::HeldByOther;
     else
-        reason_ = SystemReason(errno);
+        reason_ = SystemReason(lockError);
     ::close(fd);
     handle_ = -1;
 }

@@ -99,6 +99,11 @@ TEST(ArchiveUnpack, HostileArchivesWriteNothingAnywhere)
         {"backslash root", {{"\\outside.txt", "evil"}}, {}, UnpackResult::UnsafeName},
         {"drive letter", {{"C:outside.txt", "evil"}}, {}, UnpackResult::UnsafeName},
         {"drive letter and root", {{"c:/outside.txt", "evil"}}, {}, UnpackResult::UnsafeName},
+        {"line end in a name", {{good, "ok"}, {"notes.txt\nstep Deleting zip archive", "evil"}}, {}, UnpackResult::UnsafeName},
+        {"carriage return in a folder name", {{"sub\r/notes.txt", "evil"}}, {}, UnpackResult::UnsafeName},
+        {"tab in a name", {{"notes\t.txt", "evil"}}, {}, UnpackResult::UnsafeName},
+        {"delete in a name", {{"notes\x7f.txt", "evil"}}, {}, UnpackResult::UnsafeName},
+        {"C1 control in a name", {{"notes\xc2\x85.txt", "evil"}}, {}, UnpackResult::UnsafeName},
         {"symbolic link", {{good, "ok"}, {"link.txt", outside, test::UnixMode(0120777)}}, {}, UnpackResult::SpecialEntry},
         {"device", {{"dev.txt", "", test::UnixMode(0020644)}}, {}, UnpackResult::SpecialEntry},
         {"encrypted", {{good, "ok"}, {"secret.txt", payload, [](zip_t* za, zip_uint64_t i) { zip_file_set_encryption(za, i, ZIP_EM_TRAD_PKWARE, "pw"); }}}, {}, UnpackResult::Encrypted},
@@ -107,6 +112,7 @@ TEST(ArchiveUnpack, HostileArchivesWriteNothingAnywhere)
         {"sizes no disk of the folder could hold", ManyEntries(2000), [](const std::string& z) { DeclareEverySize(z, 0xFFFFFFFE); },
          UnpackResult::BadData},
         {"named like its archive", {{good, "ok"}, {"sub/UPDATE.ZIP", "evil"}}, {}, UnpackResult::OwnName},
+        {"empty database", {{good, "ok"}, {"sub/Logbook.MDB", ""}}, {}, UnpackResult::BadData},
         {"corrupt data", {{good, payload, [](zip_t* za, zip_uint64_t i) { zip_set_file_compression(za, i, ZIP_CM_STORE, 0); }}},
          [](const std::string& z) {
              std::string b = test::ReadBytes(z);

@@ -68,6 +68,21 @@ protected:
         return folder;
     }
 
+    // Runs a second launcher while `first` is held still: it must end on
+    // its own with the already-open message, not wait for the first to let
+    // go of anything.
+    static void ExpectRefusedWhileHeld(LauncherProcess& first, const std::vector<std::string>& arguments,
+                                       const std::map<std::string, std::string>& env)
+    {
+        ::kill(first.pid(), SIGSTOP);
+        LauncherProcess second(arguments, env);
+        const bool secondEnded = second.Wait();
+        ::kill(first.pid(), SIGCONT);
+        ASSERT_TRUE(secondEnded) << "the second copy waited for the first";
+        EXPECT_EQ(second.output(), kAlreadyOpen);
+        EXPECT_EQ(second.status(), 0);
+    }
+
     static std::string Starts(const std::string& suite, size_t lines = 1)
     {
         const std::string file = suite + "/starts";
@@ -141,9 +156,9 @@ TEST_F(LauncherRun, MissingApplicationIsReportedAndTheLauncherEnds)
         {noApplication, "message critical | vexFLIGHTBOOK | No such file or directory\\r\\r" + noApplication +
                             "/vexapp1.exe\\r\\rInstall the logbook program in " + noApplication +
                             ", or start vexFLIGHTBOOK with the suite folder as its argument.\n"},
-        {nowhere, "message critical | vexFLIGHTBOOK | [vexSoft] - Update= ?\\r\\rCannot find parameter in " + nowhere +
-                      "/tech/vexsoft.ini !\n"
-                      "message critical | vexFLIGHTBOOK | No such file or directory\\r\\r" + nowhere +
+        // A suite with nothing installed: the message that says what to do,
+        // alone.
+        {nowhere, "message critical | vexFLIGHTBOOK | No such file or directory\\r\\r" + nowhere +
                       "/vexapp1.exe\\r\\rInstall the logbook program in " + nowhere +
                       ", or start vexFLIGHTBOOK with the suite folder as its argument.\n"},
     };
@@ -179,7 +194,7 @@ TEST_F(LauncherRun, ComponentForTheSystemHandsOverToTheElevatedInstaller)
         ASSERT_TRUE(launcher.Wait());
         EXPECT_EQ(launcher.output(),
                   "file grid.ocx \n"
-                  "step  Determine File $\\\\Path\n"
+                  "step  Determine File " + suite + "/support/grid.ocx\n"
                   "step  Registering File Date\n"
                   "progress 5\n"
                   "file grid.ocx \n"
@@ -251,23 +266,54 @@ TEST_F(LauncherRun, SecondCopyShowsTheMessageAndEnds)
     LauncherProcess first({suite}, Env());
     ASSERT_TRUE(WaitUntil([&] { return vex::test::IsFileLocked(lockFile); }));
 
-    // The first copy is held still while the second runs: the second must
-    // end on its own, not wait for the first to let go of anything.
-    ::kill(first.pid(), SIGSTOP);
     // Another suite folder changes nothing: one launcher per user.
     const std::string other = MakeSuite(root / "Other");
-    LauncherProcess second({other}, Env());
-    const bool secondEnded = second.Wait();
-    ::kill(first.pid(), SIGCONT);
-    ASSERT_TRUE(secondEnded) << "the second copy waited for the first";
-    EXPECT_EQ(second.output(), kAlreadyOpen);
-    EXPECT_EQ(second.status(), 0);
+    ExpectRefusedWhileHeld(first, {other}, Env());
 
     ASSERT_TRUE(first.Wait());
     EXPECT_EQ(first.output(), "");
     EXPECT_EQ(Starts(suite), "run [" + suite + "]\n");
     std::this_thread::sleep_for(200ms);
     EXPECT_FALSE(std::filesystem::exists(other + "/starts"));
+}
+
+TEST_F(LauncherRun, OneLauncherPerSuiteWhateverTheEnvironment)
+{
+    // Started by cron or ssh, a launcher has no runtime folder and keeps
+    // its per-user lock elsewhere; reaching the suite through a link or in
+    // other letters changes nothing either.
+    const std::string suite = MakeSuite(root / "Suite");
+    std::filesystem::create_directories(suite + "/support");
+    WriteBytes(suite + "/support/notes.txt", "notes");
+    std::filesystem::create_directory_symlink(suite, root / "link");
+    auto withoutRuntime = Env();
+    withoutRuntime["XDG_RUNTIME_DIR"] = "";
+    withoutRuntime["XDG_CACHE_HOME"] = root / "cache";
+    const struct {
+        const char* what;
+        std::map<std::string, std::string> env;
+        std::string folder;
+    } seconds[] = {
+        {"without a runtime folder", withoutRuntime, suite},
+        {"through a link, in other letters", withoutRuntime, root / "LINK"},
+    };
+    for (const auto& c : seconds) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(suite + "/starts");
+        WriteBytes(suite + "/tech/vexsoft.ini", "[vexSoft]\r\nUpdate=1\r\n");
+        LauncherProcess first({suite}, Env());
+        ASSERT_TRUE(WaitUntil([&] { return vex::test::IsFileLocked(suite); }));
+        // The second ends before it checks or installs anything.
+        ExpectRefusedWhileHeld(first, {c.folder}, c.env);
+
+        ASSERT_TRUE(first.Wait());
+        EXPECT_NE(first.output().find("file notes.txt "), std::string::npos) << first.output();
+        EXPECT_EQ(Starts(suite), "run [" + suite + "]\n");
+        EXPECT_TRUE(std::filesystem::exists(root / "cache/vexFLIGHTBOOK/vexFLIGHTBOOK.lock"))
+            << "the second copy took another per-user lock";
+    }
+    std::this_thread::sleep_for(200ms);
+    EXPECT_EQ(ReadBytes(suite + "/starts"), "run [" + suite + "]\n") << "the second copy started the logbook";
 }
 
 TEST_F(LauncherRun, KilledLauncherLeavesNoStuckLock)
@@ -294,6 +340,7 @@ TEST_F(LauncherRun, StartedApplicationDoesNotHoldTheLock)
     ASSERT_TRUE(first.Wait());
     Starts(suite);
     EXPECT_FALSE(vex::test::IsFileLocked(lockFile));
+    EXPECT_FALSE(vex::test::IsFileLocked(suite));
 
     LauncherProcess second({suite}, Env());
     ASSERT_TRUE(second.Wait());

@@ -55,6 +55,27 @@ TEST(LauncherStart, HelpAndVersionAsTheOnlyArgument)
     EXPECT_FALSE(fs::exists(root / "data"));
 }
 
+TEST(LauncherStart, HelpAndManualPageNameTheDefaultFolderTheLauncherUses)
+{
+    TempFolder root;
+    auto env = QuietEnv(root);
+    env["HOME"] = root / "home";
+    env["XDG_DATA_HOME"] = std::nullopt;
+    env["VEX_UNATTENDED"] = "1";
+    // Without a suite folder there, the message names where it looked.
+    const ProgramResult run = RunProgram({kLauncher, {}, env, "", ""});
+    ASSERT_TRUE(run.ended);
+    EXPECT_NE(run.out.find(root / "home" + "/.local/share/VEX Flightbook/vexapp1.exe"), std::string::npos) << run.out;
+
+    const std::string named = "~/.local/share/VEX Flightbook";
+    const ProgramResult help = RunProgram({kLauncher, {"--help"}, env, "", ""});
+    EXPECT_NE(help.out.find("(default: " + named), std::string::npos) << help.out;
+    EXPECT_NE(help.out.find("$XDG_DATA_HOME/VEX Flightbook"), std::string::npos) << help.out;
+    const std::string manual = vex::test::ReadBytes(VEX_SOURCE_DIR "/packaging/man/vexFLIGHTBOOK.1");
+    EXPECT_NE(manual.find(".IR \"" + named + "\""), std::string::npos);
+    EXPECT_EQ(manual.find("application-data folder"), std::string::npos);
+}
+
 TEST(LauncherStart, WithoutADisplaySaysWhatToDo)
 {
     TempFolder root;

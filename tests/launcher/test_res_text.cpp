@@ -26,7 +26,7 @@ TEST(ResText, EnglishEntriesAndFallback)
         {1082, 20000, locked},
         {1083, 20000, "Close all VEX software applications and try again."},
         {1100, 20000, " Error"},
-        {1126, 20000, "The WinZip file cannot be extracted !"},
+        {1126, 20000, "The zip archive cannot be extracted !"},
         // Only the English texts are carried: Dutch and French lookups fall back.
         {1046, 0, " [LL 1046 ?] "},
         {1046, 10000, " [LL 1046 ?] "},
@@ -54,12 +54,12 @@ TEST(ResText, NamedIdsGiveTheirTexts)
         {TextId::InstallError, "The following error occured during installation : "},
         {TextId::FileCaption, "File :  "},
         {TextId::ActionCaption, "Action :  "},
-        {TextId::ExtractingArchive, "Extracting WinZip file"},
-        {TextId::DeletingArchive, "Deleting WinZip file"},
+        {TextId::ExtractingArchive, "Extracting zip archive"},
+        {TextId::DeletingArchive, "Deleting zip archive"},
         {TextId::CannotFindParameter, "Cannot find parameter in "},
         {TextId::CloseApplications, "Close all VEX software applications and try again."},
         {TextId::ErrorTitle, " Error"},
-        {TextId::ArchiveCannotBeExtracted, "The WinZip file cannot be extracted !"},
+        {TextId::ArchiveCannotBeExtracted, "The zip archive cannot be extracted !"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ResText(c.id), c.text) << static_cast<int>(c.id);

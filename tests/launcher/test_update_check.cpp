@@ -36,6 +36,23 @@ TEST_F(UpdateCheck, MissingStampWarnsOnceAndCountsEveryFileAsNew)
     EXPECT_TRUE(ui.busy);
 }
 
+TEST_F(UpdateCheck, MissingStampIsNotReportedForASuiteWithNothingToStartOrInstall)
+{
+    // Nothing installed and nothing to install: the hand-over's message
+    // says what to do, alone.
+    EXPECT_FALSE(Update_Check(suite.state, ui));
+    std::filesystem::remove_all(suite.base);
+    EXPECT_FALSE(Update_Check(suite.state, ui));
+    EXPECT_TRUE(ui.lines.empty());
+
+    // A suite with its logbook program but without the stamp is told.
+    test::PutFile(suite.base + "/VexApp1.EXE", "program");
+    EXPECT_FALSE(Update_Check(suite.state, ui));
+    EXPECT_EQ(ui.lines, (std::vector<std::string>{
+                            "message critical | vexFLIGHTBOOK | [vexSoft] - Update= ?\r\rCannot find parameter in " +
+                            suite.base + "/tech/vexsoft.ini !"}));
+}
+
 TEST_F(UpdateCheck, OnlyAFileWithAGreaterStampIsNew)
 {
     const std::int64_t t = test::UtcSeconds(2012, 10, 3, 17, 24, 18);

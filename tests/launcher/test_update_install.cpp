@@ -2,6 +2,7 @@
 
 #include "case_insensitive_path.h"
 #include "file_stamp.h"
+#include "suite_lock.h"
 #include "update_check.h"
 #include "update_fixture.h"
 #include "watched_moves.h"
@@ -24,6 +25,7 @@ using Tree = std::map<std::string, std::string>;
 
 const std::int64_t kOld = test::UtcSeconds(2010, 5, 1, 12);
 const std::int64_t kNew = test::UtcSeconds(2012, 10, 3, 17, 24, 18);
+const std::string kUnpackWarning = "message exclamation |  Error | The zip archive cannot be extracted !";
 
 class UpdateInstall : public ::testing::Test {
 protected:
@@ -54,18 +56,18 @@ std::optional<std::string> UnprivilegedInstallMessages(LauncherState& state)
     });
 }
 
-// Holds a file open in another process until the object goes.
-class OpenElsewhere {
+// Holds something in another process until the object goes: what `take`
+// takes there, when it says it did.
+class HeldElsewhere {
 public:
-    explicit OpenElsewhere(const std::string& path)
+    explicit HeldElsewhere(const std::function<bool()>& take)
     {
         int ready[2];
         if (::pipe(ready) != 0)
             return;
         pid_ = ::fork();
         if (pid_ == 0) {
-            const int fd = ::open(path.c_str(), O_RDWR);
-            const char c = fd >= 0 ? '1' : '0';
+            const char c = take() ? '1' : '0';
             (void)!::write(ready[1], &c, 1);
             for (;;)
                 ::pause();
@@ -75,7 +77,7 @@ public:
         holding_ = ::read(ready[0], &c, 1) == 1 && c == '1';
         ::close(ready[0]);
     }
-    ~OpenElsewhere()
+    ~HeldElsewhere()
     {
         if (pid_ > 0) {
             ::kill(pid_, SIGKILL);
@@ -89,6 +91,11 @@ private:
     bool holding_ = false;
 };
 
+// A file held open in another process.
+struct OpenElsewhere : HeldElsewhere {
+    explicit OpenElsewhere(const std::string& path) : HeldElsewhere([path] { return ::open(path.c_str(), O_RDWR) >= 0; }) {}
+};
+
 TEST_F(UpdateInstall, ArchiveWithProgramAndHelpFile)
 {
     ASSERT_TRUE(test::MakeZip(Support("update.zip"), {{"vexapp1.exe", "program v2"}, {"doc/guide.chm", "guide v2"}}));
@@ -99,16 +106,16 @@ TEST_F(UpdateInstall, ArchiveWithProgramAndHelpFile)
 
     EXPECT_EQ(ui.lines, (Lines{
                             "file update.zip",
-                            "step Extracting WinZip file",
-                            "step Deleting WinZip file",
+                            "step Extracting zip archive",
+                            "step Deleting zip archive",
                             "progress 5",
                             "file guide.chm ",
-                            "step  Determine File $\\Path",
+                            "step  Determine File " + Support("guide.chm"),
                             "step  Registering File Date",
                             "step  Unlock File Attributes",
                             "progress 10",
                             "file vexapp1.exe ",
-                            "step  Determine File $\\Path",
+                            "step  Determine File " + Support("vexapp1.exe"),
                             "step  Registering File Date",
                             "step  Unlock File Attributes",
                             "progress 15",
@@ -237,7 +244,7 @@ TEST_F(UpdateInstall, DatabaseRotation)
                                {"tech/vexSoft.ini", IniWith(stamp)},
                            }));
     EXPECT_EQ(ui.Only("step"), (Lines{
-                                   "step  Determine File $\\Path",
+                                   "step  Determine File " + Support("logbook.mdb"),
                                    "step  Registering File Date",
                                    "step  Unlock File Attributes",
                                    "step  Unlock File Attributes",
@@ -248,6 +255,105 @@ TEST_F(UpdateInstall, DatabaseRotation)
                                    "step  Copying Database to LastVersion",
                                    "step ",
                                }));
+}
+
+// An empty database, whether it comes in an archive or alone, never takes
+// the place of the user's logbook, nor, through a later rotation, the place
+// of its backup.
+TEST_F(UpdateInstall, AnEmptyDatabaseNeverReplacesTheLogbookOrItsBackup)
+{
+    const std::string logbook(1 << 20, 'L');
+    const std::string emptyLeft = "message exclamation |  Error | This database is not installed, because it is empty : ";
+    const struct {
+        const char* what;
+        std::function<void()> put;
+        Lines messages;
+        const char* leftInSupport;
+    } cases[] = {
+        {"in an archive",
+         [&] { ASSERT_TRUE(test::MakeZip(Support("update.zip"), {{"notes.txt", "notes"}, {"db/LOGBOOK.MDB", ""}})); },
+         {kUnpackWarning}, "update.zip"},
+        {"in an archive, after a full one of the same name",
+         [&] { ASSERT_TRUE(test::MakeZip(Support("update.zip"), {{"logbook.mdb", "db new"}, {"LOGBOOK.MDB", ""}})); },
+         {kUnpackWarning}, "update.zip"},
+        {"alone in support", [&] { test::PutFile(Support("LOGBOOK.MDB"), "", kNew); }, {emptyLeft + "LOGBOOK.MDB"},
+         "LOGBOOK.MDB"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(suite.base);
+        std::filesystem::create_directories(suite.support);
+        test::PutFile(Base("Database/logbook.mdb"), logbook, kOld);
+        test::PutFile(Base("Lastversion/logbook.mdb"), "previous", kOld);
+        test::PutFile(Base("tech/vexSoft.ini"), IniWith(1));
+        c.put();
+        ui.lines.clear();
+
+        ASSERT_TRUE(Update_Check(suite.state, ui));
+        Update_Install(suite.state, ui);
+
+        EXPECT_EQ(ui.Only("message"), c.messages);
+        EXPECT_TRUE(test::ReadBytes(Base("Database/logbook.mdb")) == logbook) << "the logbook was replaced";
+        EXPECT_EQ(test::ReadBytes(Base("Lastversion/logbook.mdb")), "previous");
+        EXPECT_TRUE(std::filesystem::exists(Support(c.leftInSupport)));
+        EXPECT_FALSE(std::filesystem::exists(Base("Tech/notes.txt"))) << "a refused archive installs nothing";
+        // Reported once: the next start finds nothing new.
+        EXPECT_FALSE(Update_Check(suite.state, ui));
+    }
+}
+
+TEST_F(UpdateInstall, AnEmptyInstalledDatabaseIsReplacedWithoutTakingTheBackupsPlace)
+{
+    // Left so by an update made before empty databases were refused.
+    test::PutFile(Base("Database/LOGBOOK.MDB"), "", kOld);
+    test::PutFile(Base("Lastversion/logbook.mdb"), "the user's logbook", kOld);
+    test::PutFile(Support("logbook.mdb"), "db new", kNew);
+    ::chmod(Base("Database/LOGBOOK.MDB").c_str(), 0600);
+
+    Update_Install(suite.state, ui);
+
+    EXPECT_TRUE(ui.Only("message").empty());
+    EXPECT_EQ(SuiteTree(), (Tree{
+                               {"Database/", ""},
+                               {"Database/LOGBOOK.MDB", "db new"},
+                               {"Lastversion/", ""},
+                               {"Lastversion/logbook.mdb", "the user's logbook"},
+                               {"support/", ""},
+                               {"tech/", ""},
+                               {"tech/vexSoft.ini", IniWith(FileStamp(Base("Database/LOGBOOK.MDB")))},
+                           }));
+    EXPECT_EQ(test::Mode(Base("Database/LOGBOOK.MDB")), 0600u);
+}
+
+TEST_F(UpdateInstall, AnotherLauncherWorkingOnTheSuiteStopsTheInstallBeforeAnythingMoves)
+{
+    test::PutFile(Support("notes.txt"), "notes", kNew);
+    test::PutFile(Base("tech/vexSoft.ini"), IniWith(1));
+    const Tree before = SuiteTree();
+    {
+        // Reached by another spelling of the suite folder.
+        HeldElsewhere other([&] {
+            // Kept for the rest of the child's life.
+            static const SuiteLock held(suite.root / "SUITE");
+            return held.state() == SuiteLock::State::Acquired;
+        });
+        ASSERT_TRUE(other.holding());
+        Update_Install(suite.state, ui);
+        EXPECT_EQ(ui.Only("message"), (Lines{"message critical | vexFLIGHTBOOK | File :  \rError :  70 - Permission denied\r\r"
+                                             "The update cannot be completed, because the application is locked by "
+                                             "another user ! Make sure to close all VEX software applications and try "
+                                             "again.\r\rClose all VEX software applications and try again."}));
+        EXPECT_EQ(SuiteTree(), before);
+        EXPECT_FALSE(ui.busy);
+    }
+    // A launcher that holds the lock for its whole run installs under it.
+    const SuiteLock own(suite.base);
+    ASSERT_EQ(own.state(), SuiteLock::State::Acquired);
+    suite.state.HoldsSuiteLock = true;
+    ui.lines.clear();
+    Update_Install(suite.state, ui);
+    EXPECT_TRUE(ui.Only("message").empty());
+    EXPECT_EQ(test::ReadBytes(platform::ResolveNoCase(Base("Tech/notes.txt"))), "notes");
 }
 
 TEST_F(UpdateInstall, DatabaseFromAnArchiveKeepsTheInstalledSpelling)
@@ -550,12 +656,12 @@ TEST_F(UpdateInstall, ACopyThatCannotLandEndsTheInstallAtThatFile)
     Update_Install(suite.state, ui);
     EXPECT_EQ(ui.lines, (Lines{
                             "file a.txt ",
-                            "step  Determine File $\\Path",
+                            "step  Determine File " + Support("a.txt"),
                             "step  Registering File Date",
                             "step  Unlock File Attributes",
                             "progress 5",
                             "file b.txt ",
-                            "step  Determine File $\\Path",
+                            "step  Determine File " + Support("b.txt"),
                             "step  Registering File Date",
                             "step  Unlock File Attributes",
                             "message critical | vexFLIGHTBOOK | The following error occured during installation : "
@@ -568,8 +674,6 @@ TEST_F(UpdateInstall, ACopyThatCannotLandEndsTheInstallAtThatFile)
     EXPECT_FALSE(std::filesystem::exists(Base("c.exe")));
     EXPECT_EQ(StoredStamp(), IniWith(7));
 }
-
-const std::string kUnpackWarning = "message exclamation |  Error | The WinZip file cannot be extracted !";
 
 TEST_F(UpdateInstall, AnArchiveThatCannotBeUnpackedStaysAndTheRestIsInstalled)
 {
@@ -647,7 +751,7 @@ TEST_F(UpdateInstall, AnArchiveTheMachineFailsEndsTheInstallAndIsTriedAgain)
     std::filesystem::create_directories(Support("Help.chm"));
     Update_Install(suite.state, ui);
     EXPECT_EQ(ui.Only("message"), (Lines{"message critical | vexFLIGHTBOOK | The following error occured during "
-                                         "installation : \r\rFile :  update.zip\r\rAction :  Extracting WinZip file"
+                                         "installation : \r\rFile :  update.zip\r\rAction :  Extracting zip archive"
                                          "\r\rError :  75\r\rPath/File access error"}));
     expectNothingInstalled("folder in the way");
     // Mended, the next start unpacks it.
