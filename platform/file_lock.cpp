@@ -10,6 +10,13 @@ FileWriteLock::FileWriteLock(std::string file) : file_(std::move(file)) {}
 
 FileWriteLock::~FileWriteLock() { Release(); }
 
+FileError FileWriteLock::Busy()
+{
+    FileError error = WithCause(FileErrorNumber(kErrPermissionDenied), "the file is in use by another program");
+    error.busy = true;
+    return error;
+}
+
 std::string FileWriteLock::LockFileOf(const std::string& file)
 {
     std::size_t start = file.size();

@@ -1,6 +1,7 @@
 #pragma once
 #include "file_errors.h"
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <string>
@@ -24,16 +25,22 @@ public:
     FileWriteLock& operator=(const FileWriteLock&) = delete;
     ~FileWriteLock();
 
-    // Waits at most `wait` for the other writers of the file. A lock still
-    // held by another writer then is "Permission denied", as a file locked
-    // by another program is; a lock file that cannot be opened gives the
-    // error of the open.
-    [[nodiscard]] FileError Acquire(std::chrono::milliseconds wait);
+    // Waits at most `wait` for the other writers of the file, or until
+    // `cancel` (when given) is set. A lock still held by another writer then
+    // is "Permission denied", as a file locked by another program is, and
+    // busy: "the file is in use by another program". A lock file that cannot
+    // be opened gives the error of the open, with its cause: "the folder /x
+    // is read-only", "a link (a folder, something other than a file) stands
+    // in place of its lock file /x/.f.lock".
+    [[nodiscard]] FileError Acquire(std::chrono::milliseconds wait, const std::atomic<bool>* cancel = nullptr);
     void Release();
     bool Held() const { return handle_ != -1; }
 
     // The lock file of `file`.
     static std::string LockFileOf(const std::string& file);
+
+    // The error of a lock still held by another writer.
+    static FileError Busy();
 
 private:
     std::string file_;

@@ -262,14 +262,27 @@ void SetKey(Text& text, std::string_view section, std::string_view key, const st
 
 } // namespace
 
+namespace {
+
+FileError UnsafeText()
+{
+    FileError error = FileErrorNumber(kErrPathFileAccess);
+    error.description = "The text cannot be stored in a settings file.";
+    error.cause = "the text to store would change the file's lines or sections";
+    return error;
+}
+
+} // namespace
+
 FileError WritePrivateProfileStrings(const std::string& section, const std::vector<ProfileEntry>& entries,
-                                     const std::string& file, std::chrono::milliseconds lockWait)
+                                     const std::string& file, std::chrono::milliseconds lockWait,
+                                     const std::atomic<bool>* cancel)
 {
     if (!IsSafeName(section))
-        return {kErrPathFileAccess, "The text cannot be stored in a settings file."};
+        return UnsafeText();
     for (const ProfileEntry& e : entries)
         if (!IsSafeName(e.key) || HoldsLineBreak(e.value))
-            return {kErrPathFileAccess, "The text cannot be stored in a settings file."};
+            return UnsafeText();
 
     // What can be refused as it is now is refused before anything is made.
     std::string written;
@@ -282,12 +295,12 @@ FileError WritePrivateProfileStrings(const std::string& section, const std::vect
     // Two names of one file (a link beside it) share the lock of the file
     // they name.
     FileWriteLock lock(written);
-    if (FileError error = lock.Acquire(lockWait))
+    if (FileError error = lock.Acquire(lockWait, cancel))
         return error;
     RemoveWriteLeftovers(file);
     const RegularFileRead content = ReadProfileFile(file);
-    if (content.outcome == RegularFileRead::Outcome::Refused)
-        return FileErrorNumber(kErrPathFileAccess); // never replace what could not be read whole
+    if (content.outcome == RegularFileRead::Outcome::Refused) // never replace what could not be read whole
+        return WithCause(FileErrorNumber(kErrPathFileAccess), "it is no regular file of at most 16 MiB");
     Text text = SplitLines(content.bytes);
     for (const ProfileEntry& e : entries)
         SetKey(text, Trim(section), Trim(e.key), e.value);

@@ -1,6 +1,7 @@
 #pragma once
 #include "file_errors.h"
 
+#include <atomic>
 #include <chrono>
 #include <cstddef>
 #include <string>
@@ -81,10 +82,12 @@ struct ProfileEntry {
 
 // Sets several keys of one section in one write, as the write above sets
 // one, in the order given: the file shows all of them or none. The error
-// of the write, or the reason it was refused; another writer that holds
-// the file longer than `lockWait` gives "Permission denied".
+// of the write, or the reason it was refused, with its cause; another
+// writer that holds the file longer than `lockWait`, or until `cancel` is
+// set, gives a busy "Permission denied" (FileWriteLock::Acquire).
 [[nodiscard]] FileError WritePrivateProfileStrings(const std::string& section, const std::vector<ProfileEntry>& entries,
                                                    const std::string& file,
-                                                   std::chrono::milliseconds lockWait = kProfileLockWait);
+                                                   std::chrono::milliseconds lockWait = kProfileLockWait,
+                                                   const std::atomic<bool>* cancel = nullptr);
 
 } // namespace vex::platform

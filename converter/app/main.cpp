@@ -11,6 +11,7 @@
 
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,7 +50,18 @@ int main(int argc, char** argv)
         }
     }
 
-    const std::string programFolder = vex::platform::ProgramFolder();
+    // The window module and the settings of a portable or installed copy are
+    // found from the program's own folder; where the system cannot tell it,
+    // the program does not start rather than take them from wherever it was
+    // started. A script run with --folder needs neither.
+    const std::optional<std::string> foundFolder = vex::platform::FindProgramFolder();
+    if (!foundFolder && !(options.haveScript && !options.folder.empty())) {
+        std::cerr << "vexAEROMATE: cannot find the program's own folder, where its window module and settings lie "
+                     "(no /proc, and the name it was started by does not lead to it); nothing is taken from the "
+                     "current folder instead\n";
+        return 1;
+    }
+    const std::string programFolder = foundFolder.value_or(std::string());
     const vex::SettingsFolder settings =
         vex::ChooseSettingsFolder(vex::GatherSettingsFacts(options.folder, programFolder));
     std::string settingsProblem;
@@ -69,5 +81,5 @@ int main(int argc, char** argv)
     // read standard error: the window shows the settings problem too.
     return vex::StartWindow(
         vex::WindowModuleCandidates(programFolder, VEX_WINDOW_MODULE, VEX_WINDOW_MODULE_DIR),
-        {argc > 0 ? argv[0] : "vexAEROMATE", regional, settings.folder, VEX_APP_ID, settingsProblem}, std::cerr);
+        {argc > 0 ? argv[0] : "vexAEROMATE", VEX_VERSION, regional, settings.folder, VEX_APP_ID, settingsProblem}, std::cerr);
 }

@@ -84,7 +84,7 @@ std::string PreparePerUserFolder(const std::string& folder, const std::string& d
     if (error && fs::exists(fs::symlink_status(ini, ec)))
         return {};
     if (error)
-        return "cannot write " + iniName + ": " + error.description;
+        return "cannot write " + iniName + ": " + (error.cause.empty() ? error.description : error.cause);
     return {};
 }
 

@@ -20,12 +20,25 @@ struct VexWindowStart {
 
 // Opens the window, runs it until it closes and returns the exit status.
 typedef int (*VexRunWindow)(const VexWindowStart* start);
+
+// The version of vexAEROMATE that the module was built with. A program runs
+// only the window module of its own version.
+typedef const char* (*VexWindowVersion)(void);
+
+// Shows `text` (UTF-8) in a message box titled vexAEROMATE, with the critical
+// icon, and returns when it is closed: what keeps the window from opening,
+// told to a person who started the program from a desktop menu. Its form
+// stays the same in every version, so a program can call it in a module of
+// another version.
+typedef void (*VexShowStartProblem)(const char* text);
 }
 
 namespace vex {
 
 inline constexpr int kVexWindowStartVersion = 2;
-// The module's one export.
+// The module's exports.
 inline constexpr const char* kWindowEntryName = "vexAEROMATE_RunWindow";
+inline constexpr const char* kWindowVersionName = "vexAEROMATE_WindowVersion";
+inline constexpr const char* kShowStartProblemName = "vexAEROMATE_ShowStartProblem";
 
 } // namespace vex

@@ -112,6 +112,11 @@ bool MayWriteFile(const std::filesystem::path& file, const struct stat& st)
            ::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) == 0;
 }
 
+std::string FolderOf(const std::filesystem::path& target)
+{
+    return target.parent_path().empty() ? "." : target.parent_path().string();
+}
+
 // A fresh temporary file beside `target`, opened for writing.
 struct Temporary {
     std::vector<char> name;
@@ -124,7 +129,13 @@ FileError CreateTemporary(const std::filesystem::path& target, Temporary& temp)
     temp.name.assign(pattern.begin(), pattern.end());
     temp.name.push_back('\0');
     temp.fd = ::mkstemp(temp.name.data());
-    return temp.fd < 0 ? FileErrorFromSystem(errno, target.string()) : FileError{};
+    if (temp.fd >= 0)
+        return {};
+    const int code = errno;
+    const FileError error = FileErrorFromSystem(code, target.string());
+    if (code == EACCES || code == EPERM || code == EROFS)
+        return WithCause(error, "the folder " + FolderOf(target) + " is read-only");
+    return error;
 }
 
 // Writes, sets the mode, flushes to disk and closes; the first error wins.
@@ -139,23 +150,27 @@ FileError FillTemporary(Temporary& temp, const std::string& bytes, mode_t mode)
     return error != 0 ? FileErrorFromSystem(error, temp.name.data()) : FileError{};
 }
 
-std::string FolderOf(const std::filesystem::path& target)
-{
-    return target.parent_path().empty() ? "." : target.parent_path().string();
-}
-
 // Where a replacement of `path` goes, and what is there now; refused as
 // ReplaceFileAtomically refuses.
 FileError Examine(const std::string& path, std::filesystem::path& target, struct stat& old, bool& replacing)
 {
+    const FileError refused = FileErrorNumber(kErrPermissionDenied);
     const auto where = WriteTarget(std::filesystem::path(path));
     if (!where)
-        return FileErrorNumber(kErrPermissionDenied);
+        return WithCause(refused, "it is a link that does not lead to a file in its own folder");
     target = *where;
     replacing = ::stat(target.c_str(), &old) == 0;
-    if (replacing)
-        return S_ISREG(old.st_mode) && MayWriteFile(target, old) ? FileError{} : FileErrorNumber(kErrPermissionDenied);
-    return errno == ENOENT ? FileError{} : FileErrorFromSystem(errno, target.string());
+    if (!replacing)
+        return errno == ENOENT ? FileError{} : FileErrorFromSystem(errno, target.string());
+    if (S_ISDIR(old.st_mode))
+        return WithCause(refused, "a folder stands in its place");
+    if (!S_ISREG(old.st_mode))
+        return WithCause(refused, "it is not a regular file");
+    if ((old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+        return WithCause(refused, "the file is read-only");
+    if (!MayWriteFile(target, old))
+        return WithCause(refused, "this user may not write the file");
+    return {};
 }
 
 } // namespace

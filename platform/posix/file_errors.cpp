@@ -4,10 +4,13 @@
 #include "file_actions.h"
 
 #include <cerrno>
+#include <system_error>
 
 namespace vex::platform {
 
-FileError FileErrorFromSystem(int code, const std::string& path)
+namespace {
+
+FileError Classified(int code, const std::string& path)
 {
     switch (code) {
     case 0:
@@ -31,6 +34,15 @@ FileError FileErrorFromSystem(int code, const std::string& path)
     default:
         return FileErrorNumber(kErrPathFileAccess);
     }
+}
+
+} // namespace
+
+FileError FileErrorFromSystem(int code, const std::string& path)
+{
+    if (code == 0)
+        return {};
+    return WithCause(Classified(code, path), std::generic_category().message(code));
 }
 
 } // namespace vex::platform

@@ -1,6 +1,7 @@
 #include "atomic_file.h"
 
 #include "case_insensitive_path.h"
+#include "utf8_path.h"
 #include "wide_text.h"
 
 #include <windows.h>
@@ -90,9 +91,17 @@ FileError Examine(const std::string& path, bool& replacing)
         return ::GetLastError() == ERROR_FILE_NOT_FOUND ? FileError{} : LastError(path);
     // A link is never written through here: where it leads is not this
     // file's folder to decide.
-    if ((attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DEVICE)) != 0 ||
-        !MayWriteFile(Wide(path), attributes))
-        return FileErrorNumber(kErrPermissionDenied);
+    const FileError refused = FileErrorNumber(kErrPermissionDenied);
+    if ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0)
+        return WithCause(refused, "it is a link");
+    if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
+        return WithCause(refused, "a folder stands in its place");
+    if ((attributes & FILE_ATTRIBUTE_DEVICE) != 0)
+        return WithCause(refused, "it is not a regular file");
+    if ((attributes & FILE_ATTRIBUTE_READONLY) != 0)
+        return WithCause(refused, "the file is read-only");
+    if (!MayWriteFile(Wide(path), attributes))
+        return WithCause(refused, "this user may not write the file");
     return {};
 }
 
@@ -105,8 +114,13 @@ FileError WriteTemporary(const std::string& path, const std::string& bytes, std:
         temp = Wide(JoinPath(ParentFolder(path), prefix + RandomSuffix()));
         h = ::CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                           FILE_ATTRIBUTE_NORMAL | FILE_FLAG_WRITE_THROUGH, nullptr);
-        if (h == INVALID_HANDLE_VALUE && ::GetLastError() != ERROR_FILE_EXISTS)
-            return LastError(path);
+        if (h == INVALID_HANDLE_VALUE && ::GetLastError() != ERROR_FILE_EXISTS) {
+            const DWORD code = ::GetLastError();
+            const FileError error = FileErrorFromSystem(static_cast<int>(code), path);
+            if (code == ERROR_ACCESS_DENIED || code == ERROR_WRITE_PROTECT)
+                return WithCause(error, "the folder " + PathForPeople(ParentFolder(path)) + " is read-only");
+            return error;
+        }
     }
     if (h == INVALID_HANDLE_VALUE)
         return FileErrorNumber(kErrPathFileAccess);

@@ -2,6 +2,7 @@
 
 #include "case_insensitive_path.h"
 #include "file_actions.h"
+#include "wide_text.h"
 
 #include <windows.h>
 
@@ -10,10 +11,8 @@ namespace vex::platform {
 namespace {
 // A user's disk quota is used up (not named by every SDK's headers).
 constexpr DWORD kErrorDiskQuotaExceeded = 1295;
-} // namespace
 
-// `code` is a Windows system error code (GetLastError).
-FileError FileErrorFromSystem(int code, const std::string& path)
+FileError Classified(int code, const std::string& path)
 {
     switch (static_cast<DWORD>(code)) {
     case ERROR_SUCCESS:
@@ -44,6 +43,16 @@ FileError FileErrorFromSystem(int code, const std::string& path)
     default:
         return FileErrorNumber(kErrPathFileAccess);
     }
+}
+
+} // namespace
+
+// `code` is a Windows system error code (GetLastError).
+FileError FileErrorFromSystem(int code, const std::string& path)
+{
+    if (code == 0)
+        return {};
+    return WithCause(Classified(code, path), win32::ErrorText(static_cast<unsigned long>(code)));
 }
 
 } // namespace vex::platform

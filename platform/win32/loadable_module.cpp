@@ -1,5 +1,6 @@
 #include "loadable_module.h"
 
+#include "module_image_check.h"
 #include "utf8_path.h"
 #include "wide_text.h"
 
@@ -7,21 +8,38 @@
 
 namespace vex::platform {
 
+namespace {
+
+// The system's loader takes only backslashes between a path's parts.
+std::wstring LoaderPath(const std::string& path) { return PathFromUtf8(path).make_preferred().wstring(); }
+
+} // namespace
+
 ModuleFunction LoadModuleFunction(const std::string& path, const std::string& name)
 {
     ModuleFunction f;
+    if (std::string problem = ModuleImageProblem(path); !problem.empty()) {
+        f.error = std::move(problem);
+        return f;
+    }
     // Never freed: a window toolkit keeps threads and exit handlers that
     // must find its code in place until the process ends.
-    // The system's loader takes only backslashes between a path's parts.
-    HMODULE module = ::LoadLibraryW(PathFromUtf8(path).make_preferred().c_str());
+    HMODULE module = ::LoadLibraryW(LoaderPath(path).c_str());
     if (!module) {
-        f.error = path + ": " + win32::ErrorText(::GetLastError());
+        f.error = win32::ErrorText(::GetLastError());
         return f;
     }
     f.address = reinterpret_cast<void*>(::GetProcAddress(module, name.c_str()));
     if (!f.address)
-        f.error = name + " not found in " + path + ": " + win32::ErrorText(::GetLastError());
+        f.error = "it has no function " + name + ": " + win32::ErrorText(::GetLastError());
     return f;
+}
+
+void* ModuleExport(const std::string& path, const std::string& name)
+{
+    // Already loaded: this only finds it again, and adds no reference.
+    HMODULE module = ::GetModuleHandleW(LoaderPath(path).c_str());
+    return module ? reinterpret_cast<void*>(::GetProcAddress(module, name.c_str())) : nullptr;
 }
 
 } // namespace vex::platform

@@ -6,7 +6,7 @@
 
 namespace vex::platform {
 
-std::string ProgramFolder()
+std::optional<std::string> FindProgramFolder()
 {
     // Long installation paths exceed MAX_PATH: the buffer grows until the
     // whole name fits.
@@ -14,7 +14,7 @@ std::string ProgramFolder()
     for (;;) {
         const DWORD n = ::GetModuleFileNameW(nullptr, name.data(), static_cast<DWORD>(name.size()));
         if (n == 0)
-            return ".";
+            return std::nullopt;
         if (n < name.size()) {
             name.resize(n);
             break;
@@ -23,7 +23,7 @@ std::string ProgramFolder()
     }
     const auto separator = name.find_last_of(L"\\/");
     if (separator == std::wstring::npos)
-        return ".";
+        return std::nullopt;
     return win32::Utf8(name.substr(0, separator));
 }
 

@@ -206,7 +206,7 @@ TEST(ConverterStart, WindowComesFromTheSameCommand)
 }
 
 // A copy of the program without its window module still runs scripts, and
-// says why it cannot open the window.
+// says why it cannot open the window: every place it looked in.
 TEST(ConverterStart, WithoutItsWindowModuleSaysSo)
 {
     TempFolder dir;
@@ -215,8 +215,9 @@ TEST(ConverterStart, WithoutItsWindowModuleSaysSo)
         RunProgram({program, {"--folder", dir.path().string()}, {{"QT_QPA_PLATFORM", "offscreen"}}, "", ""});
     ASSERT_TRUE(window.ended);
     EXPECT_EQ(window.status, 1);
-    const std::string expected = "vexAEROMATE: cannot load the window module " + (dir / "alone/vexAEROMATE-window");
-    EXPECT_EQ(window.err.rfind(expected, 0), 0u) << window.err;
+    const std::string module = std::string("vexAEROMATE-window") + VEX_MODULE_SUFFIX;
+    EXPECT_EQ(window.err, "vexAEROMATE: cannot load the window module " + (dir / "alone/" + module) +
+                              ": not found; " + (dir / "lib/vexAEROMATE/modules/" + module) + ": not found\n");
     const ProgramResult script =
         RunProgram({program, {"--folder", dir.path().string(), "--script", "-"}, {}, "show\n", ""});
     EXPECT_EQ(script.status, 0) << script.err;

@@ -199,7 +199,8 @@ TEST(EcbDownload, RatesThatCannotBeSavedAreTold)
     EXPECT_EQ(f.rig.dialogs.events,
               (std::vector<std::string>{
                   kQuestionYes, "hourglass", "pointer",
-                  "message critical | vexAEROMATE | The currency rates could not be saved.\r\rPermission denied"}));
+                  "message critical | vexAEROMATE | The currency rates could not be saved.\r\rThe settings file " +
+                      f.rig.IniPath() + " cannot be written: the file is read-only."}));
     EXPECT_EQ(f.rig.Ini(), before);
 }
 

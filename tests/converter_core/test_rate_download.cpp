@@ -209,9 +209,10 @@ INSTANTIATE_TEST_SUITE_P(Pages, DownloadRatesBroken, testing::ValuesIn(kBroken),
 // beep, and the file is as it was; after another failure both are told.
 TEST(DownloadRates, RatesThatCannotBeSavedAreTold)
 {
-    const std::string notSaved = "message critical | vexAEROMATE | The currency rates could not be saved.\r\rPermission denied";
     for (const bool brokenPage : {false, true}) {
         DownloadRig d;
+        const std::string notSaved = "message critical | vexAEROMATE | The currency rates could not be saved.\r\r"
+                                     "The settings file " + d.rig.IniPath() + " cannot be written: the file is read-only.";
         if (brokenPage)
             d.server.Set(Target("INR"), {200, "<html>\r\n</html>\r\n", "", false});
         ::chmod(d.rig.IniPath().c_str(), 0444);

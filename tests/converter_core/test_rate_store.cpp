@@ -3,9 +3,14 @@
 #include "number_text.h"
 #include "currency_page.h"
 #include "rate_store.h"
+#include "file_lock.h"
 #include "rate_test_rig.h"
 
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <functional>
 
 #include <sys/stat.h>
 
@@ -233,11 +238,63 @@ TEST(SetOwnCurrency, NameAndCodeThatCannotBeSavedAreTold)
         vex::SetOwnCurrency(ctx);
         ASSERT_EQ(rig.dialogs.events.size(), 3u) << code;
         EXPECT_EQ(rig.dialogs.events[2],
-                  "message critical | vexAEROMATE | The currency rates could not be saved.\r\rPermission denied")
+                  "message critical | vexAEROMATE | The currency rates could not be saved.\r\rThe settings file " +
+                      rig.IniPath() + " cannot be written: the file is read-only.")
             << code;
         EXPECT_EQ(rig.Ini(), ini) << code;
         EXPECT_EQ(rig.OwnCurrencyCode(), "CHF") << code;
         EXPECT_EQ(rig.s.rows[8].unit, "Franc - CHF") << code;
+    }
+}
+
+// Recording dialogs whose wait, as the window's, hands the task a cancel
+// flag: what the person does while it waits is `during`.
+class WaitingDialogs : public vex::test::RecordingDialogs {
+public:
+    std::function<void(std::atomic<bool>& cancel)> during;
+
+    void Wait(const std::string& text, const std::function<void(const std::atomic<bool>& cancel)>& task) override
+    {
+        events.push_back("wait | " + text);
+        std::atomic<bool> cancel{false};
+        if (during)
+            during(cancel);
+        task(cancel);
+    }
+};
+
+// A settings file held by another program is waited for, through the
+// dialogs' wait, which names it; a cancelled wait says it is in use.
+TEST(SetOwnCurrency, SettingsFileInUseIsWaitedForAndNamed)
+{
+    for (const bool cancelled : {false, true}) {
+        SCOPED_TRACE(cancelled ? "cancelled" : "the other program lets go");
+        const std::string ini = "[Rates]\r\nEUR=1\r\nDate=99999\r\nmyCurrName=Franc\r\nmyCurrCode=CHF\r\n" + kOffline;
+        CurrencyRig rig(ini);
+        vex::platform::FileWriteLock other(rig.IniPath());
+        ASSERT_FALSE(other.Acquire(std::chrono::milliseconds(0)));
+        WaitingDialogs dialogs;
+        dialogs.inputAnswers = {"Mexican Peso", "MXN"};
+        dialogs.during = [&](std::atomic<bool>& cancel) {
+            if (cancelled)
+                cancel = true;
+            else
+                other.Release();
+        };
+        vex::FrameContext ctx{rig.s, dialogs};
+        vex::SetOwnCurrency(ctx);
+
+        const std::string file = "The settings file " + rig.IniPath() + " is in use by another program.";
+        ASSERT_EQ(dialogs.events.size(), 4u);
+        EXPECT_EQ(dialogs.events[2], "wait | " + file + "\n\nWaiting until it is free...");
+        if (cancelled) {
+            EXPECT_EQ(dialogs.events[3],
+                      "message critical | vexAEROMATE | The currency rates could not be saved.\r\r" + file);
+            EXPECT_EQ(rig.Ini(), ini);
+        } else {
+            EXPECT_EQ(dialogs.events[3], kQuestion);
+            EXPECT_EQ(rig.Rate("myCurrCode"), "MXN");
+        }
     }
 }
 

@@ -1,15 +1,18 @@
 // The rate download in the window: the fetch runs off the window's thread,
 // a slow one shows the wait dialog while the window repaints, and Cancel
-// ends it with nothing stored.
+// ends it with nothing stored. A settings file that another program holds
+// is waited for the same way.
 #include "../support/loopback_http_server.h"
 #include "../support/temp_folder.h"
 #include "day_number.h"
+#include "file_lock.h"
 #include "dialog_responder.h"
 #include "menu.h"
 #include "menu_window.h"
 #include "qt_dialogs.h"
 #include "window_harness.h"
 
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QProgressDialog>
@@ -164,6 +167,73 @@ TEST(DownloadWait, FeedFetchedOffTheWindowsThreadIsStored)
                                 "\r\nJPY=162.85\r\nRatesDate=2024-03-01\r\n\r\n[Download]\r\nEcbAddress=" +
                                 w.server.Url("/feed.xml") + "\r\nConnectTimeout=5\r\nTimeout=60\r\n");
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// The own currency's name and code while another program holds the
+// settings file: the window paints on behind a dialog that names the file,
+// and stores them once the file is free; a cancelled wait says the file is in
+// use, and stores nothing.
+TEST(DownloadWait, SettingsFileInUseIsWaitedForWhileTheWindowPaints)
+{
+    for (const bool cancelled : {false, true}) {
+        SCOPED_TRACE(cancelled ? "cancelled" : "the other program lets go");
+        DownloadWindow w("/feed.xml");
+        const std::string ini = (w.folder.path() / "Tech/vexAEROMATE.ini").string();
+        const std::string before = w.Settings();
+        platform::FileWriteLock other(ini);
+        ASSERT_FALSE(other.Acquire(std::chrono::milliseconds(0)));
+
+        PaintCounter counter;
+        w.window->installEventFilter(&counter);
+        std::vector<QString> seen;
+        QString waitText;
+        bool repaintedBehind = false;
+        QTimer watch;
+        std::vector<QString> answers{QStringLiteral("Mexican Peso"), QStringLiteral("MXN")};
+        DialogResponder responder([&](QWidget* modal) {
+            if (auto* input = qobject_cast<QInputDialog*>(modal)) {
+                input->setTextValue(answers.front());
+                answers.erase(answers.begin());
+                input->accept();
+                return;
+            }
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                seen.push_back(box->text());
+                box->button(box->icon() == QMessageBox::Question ? QMessageBox::No : QMessageBox::Ok)->click();
+                return;
+            }
+            auto* wait = qobject_cast<QProgressDialog*>(modal);
+            ASSERT_NE(wait, nullptr);
+            waitText = wait->labelText();
+            const int paints = counter.paints;
+            w.window->update();
+            QObject::connect(&watch, &QTimer::timeout, [&, wait, paints] {
+                if (counter.paints == paints)
+                    return;
+                watch.stop();
+                repaintedBehind = true;
+                if (cancelled)
+                    CancelButton(wait);
+                else
+                    other.Release();
+            });
+            watch.start(5);
+        });
+
+        w.Click(w.window->PageArea().LabMEM[1]); // "Set": returns when the name and code are stored or not
+
+        const QString inUse =
+            QString::fromStdString("The settings file " + ini + " is in use by another program.");
+        EXPECT_EQ(waitText, inUse + QStringLiteral("\n\nWaiting until it is free..."));
+        EXPECT_TRUE(repaintedBehind);
+        if (cancelled) {
+            EXPECT_EQ(seen, std::vector<QString>{QStringLiteral("The currency rates could not be saved.\n\n") + inUse});
+            EXPECT_EQ(w.Settings(), before);
+        } else {
+            EXPECT_EQ(seen, std::vector<QString>{QStringLiteral("Download recent currency rates ?")});
+            EXPECT_NE(w.Settings().find("myCurrCode=MXN"), std::string::npos) << w.Settings();
+        }
+    }
 }
 
 } // namespace

@@ -90,7 +90,7 @@ void SetOwnCurrency(FrameContext& c)
     std::vector<platform::ProfileEntry> entries{{"myCurrName", *name}};
     if (usable)
         entries.push_back({"myCurrCode", UpperCase(*code)});
-    if (const platform::FileError error = WriteSettings(s, "Rates", entries)) {
+    if (const platform::FileError error = WriteSettings(s, c.dialogs, "Rates", entries)) {
         ReportSaveFailure(c, error);
         return;
     }

@@ -43,7 +43,8 @@ void ReportFailure(PageContext& c, const FetchedRates& got)
 
 void ReportSaveFailure(PageContext& c, const platform::FileError& error)
 {
-    c.dialogs.Message(MsgIcon::Critical, "vexAEROMATE", "The currency rates could not be saved.\r\r" + error.description);
+    c.dialogs.Message(MsgIcon::Critical, "vexAEROMATE",
+                      "The currency rates could not be saved.\r\r" + SettingsWriteFailure(SettingsFile(c.s), error));
 }
 
 void StoreFetchedRates(PageContext& c, const FetchedRates& got, long today)
@@ -70,7 +71,7 @@ void StoreFetchedRates(PageContext& c, const FetchedRates& got, long today)
         entries.insert(entries.end(), got.extra.begin(), got.extra.end());
         entries.push_back({"Date", std::to_string(today)});
     }
-    const platform::FileError saved = entries.empty() ? platform::FileError{} : WriteSettings(c.s, "Rates", entries);
+    const platform::FileError saved = entries.empty() ? platform::FileError{} : WriteSettings(c.s, c.dialogs, "Rates", entries);
     c.dialogs.Hourglass(false);
     if (!complete)
         ReportFailure(c, got);

@@ -28,7 +28,7 @@ inline constexpr const char* kDownloadingText = "Downloading currency rates...";
 void StoreFetchedRates(PageContext& c, const FetchedRates& got, long today);
 
 // A settings write of rates or of the own currency that failed: the
-// message with the reason.
+// message with the file and the cause.
 void ReportSaveFailure(PageContext& c, const platform::FileError& error);
 
 } // namespace vex
