@@ -81,5 +81,6 @@ int main(int argc, char** argv)
     // read standard error: the window shows the settings problem too.
     return vex::StartWindow(
         vex::WindowModuleCandidates(programFolder, VEX_WINDOW_MODULE, VEX_WINDOW_MODULE_DIR),
-        {argc > 0 ? argv[0] : "vexAEROMATE", VEX_VERSION, regional, settings.folder, VEX_APP_ID, settingsProblem}, std::cerr);
+        {argc > 0 ? argv[0] : "vexAEROMATE", VEX_VERSION, regional, settings.folder, VEX_APP_ID, settingsProblem},
+        std::cerr);
 }

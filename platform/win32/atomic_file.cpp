@@ -87,8 +87,15 @@ FileError Examine(const std::string& path, bool& replacing)
 {
     const DWORD attributes = ::GetFileAttributesW(Wide(path).c_str());
     replacing = attributes != INVALID_FILE_ATTRIBUTES;
-    if (!replacing)
-        return ::GetLastError() == ERROR_FILE_NOT_FOUND ? FileError{} : LastError(path);
+    if (!replacing) {
+        const DWORD code = ::GetLastError();
+        if (code == ERROR_FILE_NOT_FOUND)
+            return {};
+        const FileError error = FileErrorFromSystem(static_cast<int>(code), path);
+        if (code == ERROR_PATH_NOT_FOUND)
+            return WithCause(error, "the folder " + PathForPeople(ParentFolder(path)) + " does not exist");
+        return error;
+    }
     // A link is never written through here: where it leads is not this
     // file's folder to decide.
     const FileError refused = FileErrorNumber(kErrPermissionDenied);

@@ -83,7 +83,8 @@ TEST(WithoutProc, TheProgramsOwnFolderNotTheCurrentOne)
     fs::create_symlink(scene.prog + "/vexAEROMATE", dir / "links/vexAEROMATE");
     // By an absolute name, by one relative to the working folder, and
     // through a link in another folder.
-    for (const std::string& name : {scene.prog + "/vexAEROMATE", std::string("../prog/vexAEROMATE"), dir / "links/vexAEROMATE"}) {
+    for (const std::string& name :
+         {scene.prog + "/vexAEROMATE", std::string("../prog/vexAEROMATE"), dir / "links/vexAEROMATE"}) {
         SCOPED_TRACE(name);
         WriteBytes(scene.prog + "/Tech/vexAEROMATE.ini", kPlantedIni);
         const ProgramResult script = scene.Run({name, "--locale", "en_US", "--script", "-"}, kOwnCurrency);

@@ -212,7 +212,8 @@ TEST(DownloadRates, RatesThatCannotBeSavedAreTold)
     for (const bool brokenPage : {false, true}) {
         DownloadRig d;
         const std::string notSaved = "message critical | vexAEROMATE | The currency rates could not be saved.\r\r"
-                                     "The settings file " + d.rig.IniPath() + " cannot be written: the file is read-only.";
+                                     "The settings file " +
+                                     d.rig.IniPath() + " cannot be written: the file is read-only.";
         if (brokenPage)
             d.server.Set(Target("INR"), {200, "<html>\r\n</html>\r\n", "", false});
         ::chmod(d.rig.IniPath().c_str(), 0444);

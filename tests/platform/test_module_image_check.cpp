@@ -138,7 +138,8 @@ TEST(ModuleImageCheck, FilesOfNoKnownKindAreTheLoadersToRefuse)
         {"empty", ""},
         {"text", "not a library at all\n"},
         {"elf of an unknown class", std::string("\x7f" "ELF\x09\x01", 6) + std::string(100, '\0')},
-        {"MZ without a PE header", "MZ" + std::string(0x3A, '\0') + std::string("\x40\0\0\0", 4) + std::string(64, 'x')},
+        {"MZ without a PE header",
+         "MZ" + std::string(0x3A, '\0') + std::string("\x40\0\0\0", 4) + std::string(64, 'x')},
     };
     for (const auto& c : cases) {
         WriteBytes(dir / "file", c.bytes);

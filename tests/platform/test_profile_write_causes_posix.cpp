@@ -1,23 +1,20 @@
-// A settings write that fails says what happened: the file only busy, a
-// read-only file or folder, something other than a file where the file or
-// its lock file should be. The file is left as it was.
+// A settings write that fails says what happened, where this system's
+// links, pipes and permission bits are the cause: a link or a pipe where the
+// file or its lock file should be, a read-only folder. The file is left as
+// it was.
 #include "../support/temp_folder.h"
 #include "../support/unprivileged_run.h"
-#include "file_lock.h"
 #include "private_profile.h"
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <functional>
-#include <thread>
 
 #include <sys/stat.h>
 
 using vex::platform::FileError;
-using vex::platform::FileWriteLock;
 using vex::platform::WritePrivateProfileStrings;
 using vex::test::ReadBytes;
 using vex::test::TempFolder;
@@ -31,14 +28,13 @@ const std::string kIni = "[S]\r\nk=1\r\n";
 
 FileError Write(const std::string& file) { return WritePrivateProfileStrings("S", {{"k", "2"}}, file, 0ms); }
 
-TEST(ProfileWriteCauses, EachFailureSaysWhatHappened)
+TEST(ProfileWriteCauses, LinkOrPipeInThePlaceOfTheFileOrItsLockFileSaysSo)
 {
     const struct {
         const char* what;
         std::function<void(const TempFolder&)> make; // s.ini holds kIni before it
         std::string cause;                           // "DIR" stands for the folder
     } cases[] = {
-        {"read-only file", [](const TempFolder& d) { ::chmod((d / "s.ini").c_str(), 0444); }, "the file is read-only"},
         {"link out of the folder",
          [](const TempFolder& d) {
              fs::create_directory(d / "other");
@@ -46,12 +42,6 @@ TEST(ProfileWriteCauses, EachFailureSaysWhatHappened)
              fs::create_symlink("other/s.ini", d / "s.ini");
          },
          "it is a link that does not lead to a file in its own folder"},
-        {"folder in the file's place",
-         [](const TempFolder& d) {
-             fs::remove(d / "s.ini");
-             fs::create_directory(d / "s.ini");
-         },
-         "a folder stands in its place"},
         {"pipe in the file's place",
          [](const TempFolder& d) {
              fs::remove(d / "s.ini");
@@ -61,8 +51,6 @@ TEST(ProfileWriteCauses, EachFailureSaysWhatHappened)
         {"link in the lock file's place",
          [](const TempFolder& d) { fs::create_symlink("elsewhere.lock", d / ".s.ini.lock"); },
          "a link stands in place of its lock file DIR/.s.ini.lock"},
-        {"folder in the lock file's place", [](const TempFolder& d) { fs::create_directory(d / ".s.ini.lock"); },
-         "a folder stands in place of its lock file DIR/.s.ini.lock"},
         {"pipe in the lock file's place",
          [](const TempFolder& d) { ::mkfifo((d / ".s.ini.lock").c_str(), 0644); },
          "something other than a file stands in place of its lock file DIR/.s.ini.lock"},
@@ -83,9 +71,6 @@ TEST(ProfileWriteCauses, EachFailureSaysWhatHappened)
             EXPECT_EQ(ReadBytes(dir / "s.ini"), kIni);
         }
     }
-
-    TempFolder dir;
-    EXPECT_EQ(Write(dir / "missing/s.ini").cause, "the folder " + (dir / "missing") + " does not exist");
 }
 
 // Permission bits bind only a user without root's powers.
@@ -113,37 +98,6 @@ TEST(ProfileWriteCauses, ReadOnlyFolderSaysSo)
         EXPECT_EQ(*cause, "the folder " + folder + " is read-only");
         EXPECT_EQ(ReadBytes(folder + "/s.ini"), kIni);
     }
-}
-
-// A file only in use by another writer is busy, not denied: the wait ends
-// at its bound or when it is cancelled, and a later try may succeed.
-TEST(ProfileWriteCauses, BusyFileIsInUseAndItsWaitCanBeCancelled)
-{
-    TempFolder dir;
-    const std::string file = dir / "s.ini";
-    WriteBytes(file, kIni);
-    FileWriteLock other(file);
-    ASSERT_FALSE(other.Acquire(0ms));
-
-    const FileError busy = Write(file);
-    EXPECT_TRUE(busy.busy);
-    EXPECT_EQ(busy.number, vex::platform::kErrPermissionDenied);
-    EXPECT_EQ(busy.cause, "the file is in use by another program");
-
-    // A wait far longer than any test, which only the cancel ends.
-    std::atomic<bool> cancel{false};
-    std::thread person([&] {
-        std::this_thread::sleep_for(20ms);
-        cancel = true;
-    });
-    const FileError cancelled = WritePrivateProfileStrings("S", {{"k", "2"}}, file, std::chrono::hours(24), &cancel);
-    person.join();
-    EXPECT_TRUE(cancelled.busy);
-    EXPECT_EQ(ReadBytes(file), kIni);
-
-    other.Release();
-    EXPECT_FALSE(Write(file));
-    EXPECT_EQ(ReadBytes(file), "[S]\r\nk=2\r\n");
 }
 
 } // namespace

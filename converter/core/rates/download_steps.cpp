@@ -71,7 +71,8 @@ void StoreFetchedRates(PageContext& c, const FetchedRates& got, long today)
         entries.insert(entries.end(), got.extra.begin(), got.extra.end());
         entries.push_back({"Date", std::to_string(today)});
     }
-    const platform::FileError saved = entries.empty() ? platform::FileError{} : WriteSettings(c.s, c.dialogs, "Rates", entries);
+    const platform::FileError saved =
+        entries.empty() ? platform::FileError{} : WriteSettings(c.s, c.dialogs, "Rates", entries);
     c.dialogs.Hourglass(false);
     if (!complete)
         ReportFailure(c, got);

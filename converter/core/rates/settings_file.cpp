@@ -25,7 +25,8 @@ platform::FileError WriteSettings(const ConverterState& s, Dialogs& dialogs, con
                                   const std::vector<platform::ProfileEntry>& entries)
 {
     const std::string file = SettingsFile(s);
-    platform::FileError error = platform::WritePrivateProfileStrings(section, entries, file, std::chrono::milliseconds(0));
+    platform::FileError error =
+        platform::WritePrivateProfileStrings(section, entries, file, std::chrono::milliseconds(0));
     if (!error.busy)
         return error;
     // Another program holds the file: the wait runs off the window's thread,
