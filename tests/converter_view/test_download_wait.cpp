@@ -122,8 +122,10 @@ TEST(DownloadWait, SlowFeedShowsTheDialogAndCancelStoresNothing)
             // ends the wait.
             const int paints = counter.paints;
             w.window->update();
+            // On a busy machine the fetch may not have reached the server
+            // yet; the cancel waits for that, so it ends a running transfer.
             QObject::connect(&watch, &QTimer::timeout, [&, wait, paints] {
-                if (counter.paints == paints)
+                if (counter.paints == paints || w.server.Requests().empty())
                     return;
                 watch.stop();
                 repaintedBehind = true;
