@@ -23,7 +23,9 @@
 // entry applies; the paste scanners (paste_keys.h) say which texts are
 // numbers in which region, and on the Snowtam page which are groups. A text
 // of more than kPasteCharacterLimit characters, and anything the scanner
-// refuses, beeps and leaves the entry as it was. A page that reads whole
+// refuses, beeps and leaves the entry as it was; a page may say instead
+// what a refused text is (the Snowtam page points a report of today's
+// format to the Runway Condition page). A page that reads whole
 // reports (PasteRule::Text) takes the pasted text as a whole instead, up to
 // the limit of its text entry rule. On the page menu a paste does nothing,
 // as keys do there.
@@ -99,7 +101,11 @@ void Menu::Paste(const std::string& text)
     const std::optional<std::string> keys =
         page.paste == PasteRule::Group ? SnowtamKeys(text) : NumberKeys(text, s_.regional);
     if (!keys) {
-        dialogs_.Beep();
+        PageContext c{s_, dialogs_};
+        if (page.pasteRefused)
+            page.pasteRefused(c, text);
+        else
+            dialogs_.Beep();
         return;
     }
     // The pasted number replaces the entry; a pending calculation stays, so
