@@ -33,7 +33,7 @@ TEST(MenuWindow, OpensAsTheFixedPageMenu)
         EXPECT_EQ(label->cursor().shape(), Qt::BitmapCursor);
         EXPECT_EQ(label->cursor().hotSpot(), QPoint(12, 3));
     }
-    for (const QLabel* label : {h.Page().LabCalc, h.Page().LabTitle, h.Page().LabUnit[1], h.PageMenu().LabFkey[1]})
+    for (const QWidget* label : std::initializer_list<const QWidget*>{h.Page().LabCalc, h.Page().LabTitle, h.Page().LabUnit[1], h.PageMenu().LabFkey[1]})
         EXPECT_NE(label->cursor().shape(), Qt::BitmapCursor);
 }
 

@@ -213,7 +213,7 @@ TEST(Layout, LongValueCaptionIsDrawnSmallerWithItsToolTip)
     EXPECT_EQ(h.RowValue(1), QStringLiteral("5.00"));
     EXPECT_EQ(p.LabValue[1]->font().pixelSize(), ArialFont(h.menu->State().rows[1].fontPt, true).pixelSize());
     EXPECT_EQ(p.LabValue[1]->DrawnText(), QStringLiteral("5.00"));
-    EXPECT_EQ(p.LabValue[1]->toolTip(), RowToolTip());
+    EXPECT_EQ(p.LabValue[1]->toolTip(), RowToolTip(PageCatalogue(h.menu->State().PageIndex), 1));
 }
 
 // A text fits its label, or, when it breaks onto lines, the box they may
@@ -225,7 +225,10 @@ bool Fits(const Label* label)
     QRect box = label->contentsRect();
     if constexpr (std::is_same_v<Label, ClickLabel>)
         box.setSize(label->TextBox());
-    const int flags = static_cast<int>(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+    bool wrap = false; // the display is one line
+    if constexpr (requires { label->wordWrap(); })
+        wrap = label->wordWrap();
+    const int flags = static_cast<int>(label->alignment()) | (wrap ? Qt::TextWordWrap : 0);
     const QRect text = metrics.boundingRect(box, flags, label->text());
     const bool fits = box.contains(text) || label->text().isEmpty();
     if (!fits)

@@ -72,11 +72,10 @@ void PageAreaView::Build(QWidget* window)
     f[2] = Frame(vexFrameBG, TwipsRect(120, 720, 4095, 1335), QColor(211, 211, 207), QColor(192, 192, 192), 9);
     f[6] = Frame(f[2], TwipsRect(120, 120, 2280, 600), QColor(255, 255, 255), QColor(235, 235, 235), 6);
     // The display keeps the system's window-text colour.
-    LabCalc = new QLabel(f[6]);
+    LabCalc = new DisplayLabel(f[6]);
     ShowTextAsValue(LabCalc);
     // It takes the focus, so that a screen reader reads it out; the keys go
     // on to the window.
-    LabCalc->setTextInteractionFlags(Qt::NoTextInteraction);
     LabCalc->setFocusPolicy(Qt::StrongFocus);
     LabCalc->setGeometry(f[6]->rect().adjusted(4, 0, -5, 0));
     LabCalc->setFont(ArialFont(18));

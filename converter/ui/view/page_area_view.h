@@ -1,5 +1,6 @@
 #pragma once
 #include "click_label.h"
+#include "display_label.h"
 #include "gradient_frame.h"
 #include "svg_picture.h"
 
@@ -26,7 +27,7 @@ struct PageAreaView {
     QLabel* LabTitle = nullptr;
     ClickLabel* LabelMenu = nullptr;
 
-    QLabel* LabCalc = nullptr;
+    DisplayLabel* LabCalc = nullptr;
     std::array<ClickLabel*, 3> LabMEM{};  // 0 "MRC", 1 "M+", 2 "M-"
     ClickLabel* LabDEC = nullptr;
     ClickLabel* LabC = nullptr;
