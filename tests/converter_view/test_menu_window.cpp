@@ -11,7 +11,7 @@
 namespace vex::test {
 namespace {
 
-const QColor kNormal(0, 69, 125), kSelected(85, 142, 191), kWhite(255, 255, 255), kAmberText(255, 190, 0);
+const QColor kNormal(0, 69, 125), kSelected(kSelectedRowText), kWhite(255, 255, 255), kAmberText(255, 190, 0);
 
 TEST(MenuWindow, OpensAsTheFixedPageMenu)
 {

@@ -284,9 +284,12 @@ void MenuWindow::RefreshPageArea()
     for (int n = 1; n <= 5; ++n)
         SetTextColour(page_.LabOP[static_cast<size_t>(n)], OperatorOfLabel(n) == amber ? kAmber : kButtonWhite);
 
+    int selected = 0;
     for (int n = 1; n <= kRowCount; ++n) {
         const Row& row = s.rows[static_cast<size_t>(n)];
-        const QColor colour = row.colour == RowColour::Selected ? kLightBlue : kDarkBlue;
+        if (row.colour == RowColour::Selected && !row.unit.empty())
+            selected = n;
+        const QColor colour = row.colour == RowColour::Selected ? kSelectedRowText : kDarkBlue;
         ClickLabel* value = page_.LabValue[static_cast<size_t>(n)];
         QLabel* unit = page_.LabUnit[static_cast<size_t>(n)];
         // A row the page does not use takes neither clicks nor the focus,
@@ -305,6 +308,13 @@ void MenuWindow::RefreshPageArea()
         FitTextToWidth(unit, ArialFont(9.75));
         SetTextColour(unit, colour);
     }
+    // The band spans the selected row's value label, which holds its unit
+    // caption too (where the focus mark rings a row), and a little more, so
+    // that its rounded corners stay clear of the texts.
+    if (selected != 0)
+        page_.SelectionBand->setGeometry(
+            page_.LabValue[static_cast<size_t>(selected)]->geometry().adjusted(-2, -2, 2, 2));
+    page_.SelectionBand->setVisible(selected != 0);
 }
 
 void MenuWindow::UpdateFocus()
