@@ -6,6 +6,7 @@
 #include "control_texts.h"
 #include "fitting_font.h"
 #include "pictures.h"
+#include "runway_condition_report.h"
 
 #include <QFontMetrics>
 #include <QImage>
@@ -299,6 +300,35 @@ TEST(Layout, EveryTextFitsItsLabel)
         EXPECT_GE(value->font().pixelSize(), kMinimumCaptionPixels);
     }
     EXPECT_EQ(h.Page().LabTitle->text(), QStringLiteral("Runway Condition"));
+}
+
+// Every surface description the Runway Condition page knows, with the
+// longest depth and coverage, in each third: drawn whole at 100 %, on the
+// lines above its unit caption, never smaller than the readable minimum.
+TEST(Layout, EverySurfaceTextIsDrawnWholeAndReadable)
+{
+    WindowHarness h;
+    h.Click(h.PageMenu().LabMenu[PageRunwayCondition]);
+    for (std::string_view description : SurfaceDescriptions()) {
+        const std::string d(description);
+        SCOPED_TRACE(d);
+        h.Key(Qt::Key_Escape);
+        QGuiApplication::clipboard()->setText(
+            QString::fromStdString("09R 0/1/2 100/100/100 999/999/999 " + d + "/" + d + "/" + d + " 45"));
+        h.Key(Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
+        h.Key(Qt::Key_Return, QStringLiteral("\r"));
+        ASSERT_TRUE(h.dialogs.events.empty()) << h.dialogs.events.front();
+        for (int row : {4, 6, 8}) {
+            SCOPED_TRACE(row);
+            const ClickLabel* value = h.Page().LabValue[static_cast<size_t>(row)];
+            ASSERT_TRUE(value->text().endsWith(QStringLiteral(" 999 mm, 100 %"))) << value->text().toStdString();
+            EXPECT_GE(value->font().pixelSize(), kMinimumCaptionPixels);
+            EXPECT_EQ(value->DrawnText(), value->text());
+            EXPECT_TRUE(WrappedTextFits(value->font(), value->text(), value->TextBox()));
+            EXPECT_LE(value->geometry().top() + value->TextBox().height(),
+                      h.Page().LabUnit[static_cast<size_t>(row)]->geometry().top());
+        }
+    }
 }
 
 } // namespace
