@@ -68,6 +68,10 @@ public:
     // mark, which the window copies instead of the selected row.
     std::string CopyText(int focusedRow = 0) const;
     void Paste(const std::string& text);
+    // The display's whole text, as a screen reader reads it and a copy
+    // takes it: on a text page whose display shows only the end of a
+    // longer entry, the whole entry; else the display.
+    std::string WholeDisplay() const;
 
     // Procedures the window's events share.
     // The result: completes the pending operation, as Enter and a row click

@@ -4,8 +4,8 @@
 // - on the page menu: the display;
 // - on a text page (Snowtam, Runway Condition): the decoded rows, one
 //   "caption: value" line for each row that has a unit caption and a
-//   decoded text, joined by LF (no LF after the last); the display while
-//   nothing is decoded;
+//   decoded text, joined by LF (no LF after the last); while nothing is
+//   decoded the whole entry, also where the display shows only its end;
 // - while an entry is being typed: the display. An entry is being typed
 //   when a key built it (EntryTyped, so a typed 0 counts too), or when it is
 //   not the empty entry (EntryText "" or "0", as a cleared or converted entry
@@ -23,7 +23,9 @@
 // entry applies; the paste scanners (paste_keys.h) say which texts are
 // numbers in which region, and on the Snowtam page which are groups. A text
 // of more than kPasteCharacterLimit characters, and anything the scanner
-// refuses, beeps and leaves the entry as it was. A page that reads whole
+// refuses, beeps and leaves the entry as it was; a page may say instead
+// what a refused text is (the Snowtam page points a report of today's
+// format to the Runway Condition page). A page that reads whole
 // reports (PasteRule::Text) takes the pasted text as a whole instead, up to
 // the limit of its text entry rule; a longer text is refused with a message
 // that says so, as a pasted report may be cut without the person noticing.
@@ -61,7 +63,7 @@ std::string Menu::CopyText(int focusedRow) const
                 text += '\n';
             text += row.unit + ": " + row.value;
         }
-        return text.empty() ? s_.display : text;
+        return text.empty() ? WholeDisplay() : text;
     }
     int selected = 0;
     for (int n = 1; n <= kRowCount; ++n)
@@ -75,6 +77,17 @@ std::string Menu::CopyText(int focusedRow) const
     const bool typing =
         s_.EntryTyped || (!s_.EntryText.empty() && s_.EntryText != "0" && (selected == 0 || s_.EntryText != taken));
     return typing ? s_.display : s_.rows[static_cast<size_t>(copied)].value;
+}
+
+std::string Menu::WholeDisplay() const
+{
+    // A text entry's display is its end (ShowEntry); a calculator result on
+    // a text page is shown whole, in the number's own form.
+    const std::string& d = s_.display;
+    const std::string& entry = s_.EntryText;
+    const bool showsEnd = pageShown_ && s_.entryKind == EntryKind::Text && !d.empty() && entry.size() > d.size() &&
+                          entry.compare(entry.size() - d.size(), d.size(), d) == 0;
+    return showsEnd ? entry : d;
 }
 
 void Menu::Paste(const std::string& text)
@@ -104,7 +117,11 @@ void Menu::Paste(const std::string& text)
     const std::optional<std::string> keys =
         page.paste == PasteRule::Group ? SnowtamKeys(text) : NumberKeys(text, s_.regional);
     if (!keys) {
-        dialogs_.Beep();
+        PageContext c{s_, dialogs_};
+        if (page.pasteRefused)
+            page.pasteRefused(c, text);
+        else
+            dialogs_.Beep();
         return;
     }
     // The pasted number replaces the entry; a pending calculation stays, so

@@ -198,6 +198,8 @@ void Menu::LabValue_Click(int Index)
         DisplayTags();
         ResetScratchPad(s_);
         SetButtonColor(Index);
+        if (!c.notice.empty())
+            dialogs_.Notice(MsgIcon::Information, s_.title, c.notice);
         return;
     }
     SetButtonColor(Index);

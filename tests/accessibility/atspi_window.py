@@ -5,7 +5,11 @@ bus and registry are started from it, in a runtime folder of this run's
 own), on an X server of its own (Xvfb on a free display), and read with
 pyatspi. Runs side by side share nothing. On Temperature, 25 typed and Space
 give 77.00 in the Fahrenheit row; the display and the rows are read through
-at-spi, and their changes arrive as events.
+at-spi, and their changes arrive as events. On the Runway Condition page
+(its button named by the page's title) each typed key is told once and the
+display reads the whole line, also where it shows only its end. On the
+Altitudes page an OAT below the dew point brings a notice the screen reader
+hears, once the rows read the new values.
 
 Usage: /usr/bin/python3 atspi_window.py VEXAEROMATE
 """
@@ -233,7 +237,7 @@ def run(window):
         events.append((event.type, event.source.name if event.source else "", str(event.any_data)))
 
     for kind in ("object:text-changed:insert", "object:property-change:accessible-name",
-                 "object:property-change:accessible-description"):
+                 "object:property-change:accessible-description", "window:activate"):
         pyatspi.Registry.registerEventListener(heard, kind)
 
     action = temperature.queryAction()
@@ -277,6 +281,86 @@ def run(window):
               for e in events), "the Fahrenheit row's new text is announced: %r" % events)
     check(not any(e[0].startswith("object:property-change:accessible-description") for e in events),
           "no description is sent again on a key: %r" % events)
+
+    runway_condition(frame, x11, events)
+    altitudes_notice(app, frame, x11, events)
+
+
+def open_page(frame, button_name, title):
+    back = find(frame, "push button", "Back to the page menu")
+    if back is not None:
+        back.queryAction().doAction(0)
+        wait_for(lambda: frame.name == " vexAEROMATE", "the page menu")
+    button = find(frame, "push button", button_name)
+    check(button is not None, "a page button named %r" % button_name)
+    if button is None:
+        return False
+    button.queryAction().doAction(0)
+    return wait_for(lambda: frame.name == " vexAEROMATE - " + title, "the %s page" % title) is not None
+
+
+def runway_condition(frame, x11, events):
+    """Each key is told once, as the character it adds; the display reads
+    the whole line though it shows only its end."""
+    if not open_page(frame, "Runway Condition", "Runway Condition"):
+        return
+    display = find(frame, "label", "Display")
+    line = "09r 5/5/1 nr/nr/nr wet/wet/wet"
+    typed = ""
+    for ch in line:
+        del events[:]
+        x11.type(ch)
+        typed += ch.upper()
+        wait_for(lambda: text_of(display) == typed, "the display to read %r" % typed)
+        # Whatever else the key would tell comes with it.
+        end = time.monotonic() + 0.3
+        while time.monotonic() < end:
+            pump()
+            time.sleep(0.05)
+        told = [e for e in events if e[0].startswith("object:text-changed:insert") and e[1] == "Display"]
+        check([e[2] for e in told] == [ch.upper()], "%r is told once: %r" % (ch, told))
+    check(text_of(display) == line.upper(), "the display reads the whole line: %r" % text_of(display))
+
+
+def altitudes_notice(app, frame, x11, events):
+    """An OAT below the dew point clears it: the notice comes as an alert the
+    screen reader hears, when the rows already read the new values."""
+    if not open_page(frame, "Altitudes", "Altitudes"):
+        return
+
+    def enter(keys, prefix):
+        x11.type(keys)
+        wait_for(lambda: text_of(find(frame, "label", "Display")) == keys + ".", "the display to read " + keys)
+        find_prefix(frame, "push button", prefix).queryAction().doAction(0)
+
+    enter("30", "OAT - ")
+    wait_for(lambda: find_prefix(frame, "push button", "OAT - °C: 30"), "the OAT row to read 30")
+    enter("20", "Dew Point - ")
+    wait_for(lambda: find_prefix(frame, "push button", "Dew Point - °C: 20"), "the dew point row to read 20")
+    del events[:]
+    enter("15", "OAT - ")
+
+    def alert():
+        for window in app:
+            if window is not None and window.getRoleName() == "alert":
+                return window
+        return None
+
+    box = wait_for(alert, "the notice")
+    if box is None:
+        return
+    check(box.name == "Altitudes", "the notice's title: %r" % box.name)
+    texts = [n.name for n in nodes(box) if n.getRoleName() == "label"]
+    check("The dew point was above the new OAT and has been cleared." in texts, "the notice's text: %r" % texts)
+    check(wait_for(lambda: any(e[0] == "window:activate" and e[1] == "Altitudes" for e in events),
+                   "the notice to be announced"), "the screen reader hears the notice: %r" % events)
+    rows = [n.name for n in nodes(frame) if n.getRoleName() == "push button" and " - " in n.name]
+    check("OAT - °C: 15.0" in rows and "Dew Point - °C" in rows,
+          "the rows read the new values behind the notice: %r" % rows)
+    ok = find(box, "push button", "OK")
+    if ok is not None:
+        ok.queryAction().doAction(0)
+        wait_for(lambda: alert() is None, "the notice to close")
 
 
 if __name__ == "__main__":

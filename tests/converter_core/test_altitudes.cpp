@@ -167,7 +167,9 @@ TEST(Altitudes, RangeRefusals)
 }
 
 // A temperature below the dew point clears the dew point and the cloud
-// base, without a message; density altitude falls back to dry air.
+// base; density altitude falls back to dry air. The routine shows no
+// message itself: the frame gives its notice once the rows are drawn
+// (tests/converter_ui/test_page_notices.cpp).
 TEST(Altitudes, TemperatureBelowDewPointClearsIt)
 {
     AltitudesRig dry;

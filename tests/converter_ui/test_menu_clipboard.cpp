@@ -118,6 +118,9 @@ TEST(PasteText, ReplacesTheEntryUpToTheLimit)
     EXPECT_EQ(events.str(), "");
     EXPECT_EQ(m.State().EntryText, "09R 5/2/2 WET/SLUSH/SLUSH " + Repeated("\xC3\xA9", 3973));
     EXPECT_EQ(m.State().display, Repeated("\xC3\xA9", 18));
+    // The display shows the end; a copy takes the whole text back.
+    EXPECT_EQ(m.WholeDisplay(), m.State().EntryText);
+    EXPECT_EQ(m.CopyText(), m.State().EntryText);
 
     // One character more is refused with a message (the person would not
     // notice a report cut short); blanks only with a beep.

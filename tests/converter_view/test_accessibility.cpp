@@ -42,9 +42,13 @@ TEST(Accessibility, EveryClickableControlIsANamedButton)
         {p.LabValue[5], "Not used", ""}, {p.LabValue[6], "Not used", ""},
         {p.LabValue[7], "Not used", ""}, {p.LabValue[8], "Not used", ""},
     };
+    // A page button is named by the page's title, also where its caption
+    // is an abbreviation.
     for (int page = 1; page <= kPageCount; ++page)
         cases.push_back({h.PageMenu().LabMenu[static_cast<size_t>(page)],
-                         QString::fromStdString(PageCatalogue(page).menuCaption), ""});
+                         QString::fromStdString(PageCatalogue(page).title), ""});
+    EXPECT_EQ(h.PageMenu().LabMenu[PageRunwayCondition]->text(), QStringLiteral("RWY Cond."));
+    EXPECT_EQ(cases.back().name, QStringLiteral("Runway Condition"));
     // The table holds every clickable control of the window.
     ASSERT_EQ(cases.size(), static_cast<size_t>(h.window->findChildren<ClickLabel*>().size()));
 
@@ -297,6 +301,95 @@ TEST(Accessibility, ChangedValuesAndPagesAreAnnounced)
     h.Key(Qt::Key_Home);
     EXPECT_TRUE(announced(QAccessible::NameChanged, h.window.get()));
     EXPECT_EQ(h.window->windowTitle(), QStringLiteral(" vexAEROMATE"));
+}
+
+// A row's description and tool tip say what a click does there: a row that
+// takes the entry, a result row (the Altitudes page's results, Fuel
+// Uplift's totals), a row of a decoded text. They follow the page shown.
+TEST(Accessibility, RowsSayWhatAClickDoesThere)
+{
+    WindowHarness h;
+    const QString entry = QStringLiteral("Puts the entry into the row");
+    const QString result = QStringLiteral("Shows a result and takes no entry");
+    const QString decoded = QStringLiteral("a click decodes the typed text into the rows, as Enter does");
+    const struct {
+        int page;
+        int row;
+        QString says;
+        QString tipSays;
+    } cases[] = {
+        {PageTemperature, 1, entry, QStringLiteral("Put the entry into this row")},
+        {PageAltitudes, 1, entry, QStringLiteral("Put the entry into this row")},
+        {PageAltitudes, 5, result, QStringLiteral("A result")},
+        {PageAltitudes, 8, result, QStringLiteral("A result")},
+        {PageFuelUplift, 1, entry, QStringLiteral("Put the entry into this row")},
+        {PageFuelUplift, 7, result, QStringLiteral("A result")},
+        {PageFuelUplift, 8, result, QStringLiteral("A result")},
+        {PageSnowtam, 1, decoded, QStringLiteral("Decode the typed text")},
+        {PageRunwayCondition, 4, decoded, QStringLiteral("Decode the typed text")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(PageCatalogue(c.page).title + " row " + std::to_string(c.row));
+        h.Click(h.PageMenu().LabMenu[static_cast<size_t>(c.page)]);
+        const ClickLabel* row = h.Page().LabValue[static_cast<size_t>(c.row)];
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(const_cast<ClickLabel*>(row));
+        ASSERT_NE(iface, nullptr);
+        EXPECT_TRUE(iface->text(QAccessible::Description).contains(c.says))
+            << iface->text(QAccessible::Description).toStdString();
+        EXPECT_TRUE(row->toolTip().startsWith(c.tipSays)) << row->toolTip().toStdString();
+        if (c.says != entry) {
+            EXPECT_FALSE(iface->text(QAccessible::Description).contains(entry));
+        }
+        h.Click(h.Page().LabelMenu);
+    }
+}
+
+// The Runway Condition page: the display shows the end of a pasted report;
+// a screen reader reads the whole of it, and each key is told once, as the
+// character it adds or removes.
+TEST(Accessibility, RunwayConditionDisplayReadsTheWholeEntry)
+{
+    WindowHarness h;
+    std::vector<Announcement> told;
+    h.window->SetAnnouncer([&](QAccessibleEvent* event) {
+        QString value;
+        if (event->type() == QAccessible::TextInserted)
+            value = static_cast<QAccessibleTextInsertEvent*>(event)->textInserted();
+        if (event->type() == QAccessible::TextRemoved)
+            value = static_cast<QAccessibleTextRemoveEvent*>(event)->textRemoved();
+        if (event->type() == QAccessible::TextUpdated)
+            value = static_cast<QAccessibleTextUpdateEvent*>(event)->textInserted();
+        told.push_back({event->type(), event->object(), value});
+    });
+    h.Click(h.PageMenu().LabMenu[PageRunwayCondition]);
+    const PageAreaView& p = h.Page();
+    const QString report = QStringLiteral("(SNOWTAM 0124 ENGM 02170135 09R 5/5/1 NR/NR/NR NR/NR/NR WET/WET/WET)");
+    QGuiApplication::clipboard()->setText(report);
+    h.Key(Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
+    QAccessibleInterface* display = QAccessible::queryAccessibleInterface(p.LabCalc);
+    ASSERT_NE(display, nullptr);
+    EXPECT_LT(h.Display().size(), report.size());
+    EXPECT_TRUE(report.endsWith(h.Display()));
+    EXPECT_EQ(display->text(QAccessible::Value), report);
+    ASSERT_NE(display->textInterface(), nullptr);
+    EXPECT_EQ(display->textInterface()->text(0, -1), report);
+    EXPECT_EQ(display->textInterface()->characterCount(), report.size());
+
+    told.clear();
+    h.Key(Qt::Key_Space, QStringLiteral(" "));
+    h.Type("x");
+    h.Key(Qt::Key_Backspace, QStringLiteral("\b"));
+    const std::vector<std::pair<QAccessible::Event, QString>> expected = {
+        {QAccessible::TextInserted, QStringLiteral(" ")},
+        {QAccessible::TextInserted, QStringLiteral("X")},
+        {QAccessible::TextRemoved, QStringLiteral("X")},
+    };
+    std::vector<std::pair<QAccessible::Event, QString>> heard;
+    for (const Announcement& a : told)
+        if (a.control == p.LabCalc)
+            heard.emplace_back(a.type, a.value);
+    EXPECT_EQ(heard, expected);
+    EXPECT_EQ(display->textInterface()->text(0, -1), report + QStringLiteral(" "));
 }
 
 } // namespace

@@ -68,6 +68,31 @@ TEST(Clipboard, CopyTakesTheMarkedRowOrTheEntryBeingTyped)
     EXPECT_TRUE(Clipboard().endsWith(QStringLiteral("\nBraking Action: Medium"))) << Clipboard().toStdString();
 }
 
+// A report pasted on the Runway Condition page comes back whole, though the
+// display shows only its end; on the Snowtam page a long entry left by the
+// calculator is shown and copied whole.
+TEST(Clipboard, TextPagesCopyTheWholeEntry)
+{
+    WindowHarness h;
+    h.Click(h.PageMenu().LabMenu[PageRunwayCondition]);
+    const QString report = QStringLiteral("(SNOWTAM 0124 ENGM 02170135 09R 5/5/1 NR/NR/NR NR/NR/NR WET/WET/WET)");
+    Paste(h, report);
+    ASSERT_LT(h.Display().size(), report.size());
+    QGuiApplication::clipboard()->clear();
+    Copy(h);
+    EXPECT_EQ(Clipboard(), report);
+
+    h.Key(Qt::Key_F5);
+    h.Type("1234567890+");
+    h.Key(Qt::Key_F11);
+    h.Key(Qt::Key_Return, QStringLiteral("\r"));
+    h.Key(Qt::Key_Backspace, QStringLiteral("\b"));
+    EXPECT_EQ(h.Display(), QStringLiteral("123456789"));
+    Copy(h);
+    EXPECT_EQ(Clipboard(), QStringLiteral("123456789"));
+    EXPECT_TRUE(h.dialogs.events.empty());
+}
+
 // A row without a value has nothing to copy (its right-click Copy is off):
 // Ctrl+C on it leaves the clipboard as it was rather than emptying it.
 TEST(Clipboard, CopyOnARowWithoutValueKeepsTheClipboard)

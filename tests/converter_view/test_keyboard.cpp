@@ -9,7 +9,7 @@
 namespace vex::test {
 namespace {
 
-const QColor kSelected(85, 142, 191);
+const QColor kSelected = kSelectedRowText;
 
 QWidget* Focused(const WindowHarness& h)
 {

@@ -7,6 +7,7 @@
 #include "menu_artwork_images.h"
 #include "page_menu_view.h"
 #include "pictures.h"
+#include "view_fonts.h"
 
 #include <QFont>
 #include <QImage>
@@ -49,7 +50,15 @@ TEST(MenuArtwork, WhereArialIsAnotherFontTheMenuIsDrawnLiveOnceThatIsKnown)
     const QSize size = PageMenuView::MenuSize();
 
     // Another machine: its "Arial" comes out in a serif face. Before the
-    // font is checked (after the first frame) the images are trusted.
+    // font is checked (after the first frame) the images are trusted. The
+    // tests after this one get the program's own mapping back.
+    struct RestoreArial {
+        ~RestoreArial()
+        {
+            QFont::removeSubstitutions(QStringLiteral("Arial"));
+            MapArialToMetricTwin();
+        }
+    } restore;
     Artwork elsewhere;
     QFont::removeSubstitutions(QStringLiteral("Arial"));
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("DejaVu Serif"));

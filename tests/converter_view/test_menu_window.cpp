@@ -13,7 +13,7 @@
 namespace vex::test {
 namespace {
 
-const QColor kNormal(0, 69, 125), kSelected(85, 142, 191), kWhite(255, 255, 255), kAmberText(255, 190, 0);
+const QColor kNormal(0, 69, 125), kSelected(kSelectedRowText), kWhite(255, 255, 255), kAmberText(255, 190, 0);
 
 TEST(MenuWindow, OpensAsTheFixedPageMenu)
 {
@@ -35,7 +35,7 @@ TEST(MenuWindow, OpensAsTheFixedPageMenu)
         EXPECT_EQ(label->cursor().shape(), Qt::BitmapCursor);
         EXPECT_EQ(label->cursor().hotSpot(), QPoint(12, 3));
     }
-    for (const QLabel* label : {h.Page().LabCalc, h.Page().LabTitle, h.Page().LabUnit[1], h.PageMenu().LabFkey[1]})
+    for (const QWidget* label : std::initializer_list<const QWidget*>{h.Page().LabCalc, h.Page().LabTitle, h.Page().LabUnit[1], h.PageMenu().LabFkey[1]})
         EXPECT_NE(label->cursor().shape(), Qt::BitmapCursor);
 }
 

@@ -150,5 +150,48 @@ TEST(QtDialogs, EscapeClosingTheRegionalWarningDoesNotEndTheProgram)
     EXPECT_TRUE(live.window.isVisible());
 }
 
+// A notice opens once the window shows the rows it speaks of: the Altitudes
+// page's dew point, cleared by a lower OAT, is gone from its row behind the
+// box.
+TEST(QtDialogs, NoticeOpensOverTheRowsItSpeaksOf)
+{
+    TestApplication();
+    LiveWindow live({".", ","});
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QString title, text, oat, dewPoint;
+    DialogResponder responder([&](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        ASSERT_NE(box, nullptr);
+        icon = box->icon();
+        title = box->windowTitle();
+        text = box->text();
+        oat = live.window.PageArea().LabValue[3]->text();
+        dewPoint = live.window.PageArea().LabValue[4]->text();
+        PressKey(box, Qt::Key_Return);
+    });
+    live.window.show();
+    Settle();
+    auto enter = [&](const QString& digits, int row) {
+        for (QChar c : digits) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_0 + (c.unicode() - '0'), Qt::NoModifier, QString(c));
+            QApplication::sendEvent(&live.window, &press);
+        }
+        const_cast<ClickLabel*>(live.window.PageArea().LabValue[static_cast<size_t>(row)])->Click();
+    };
+    const_cast<ClickLabel*>(live.window.PageMenu().LabMenu[PageAltitudes])->Click();
+    enter(QStringLiteral("30"), 3);
+    enter(QStringLiteral("20"), 4);
+    Settle();
+    EXPECT_EQ(responder.answered, 0);
+    enter(QStringLiteral("15"), 3);
+    Settle(100);
+    ASSERT_EQ(responder.answered, 1);
+    EXPECT_EQ(icon, QMessageBox::Information);
+    EXPECT_EQ(title, QStringLiteral("Altitudes"));
+    EXPECT_EQ(text, QStringLiteral("The dew point was above the new OAT and has been cleared."));
+    EXPECT_EQ(oat, QStringLiteral("15.0"));
+    EXPECT_EQ(dewPoint, QString());
+}
+
 } // namespace
 } // namespace vex::test

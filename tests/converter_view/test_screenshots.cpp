@@ -6,6 +6,7 @@
 #include "control_texts.h"
 #include "fitting_font.h"
 #include "pictures.h"
+#include "runway_condition_report.h"
 
 #include <QFontMetrics>
 #include <QImage>
@@ -213,7 +214,7 @@ TEST(Layout, LongValueCaptionIsDrawnSmallerWithItsToolTip)
     EXPECT_EQ(h.RowValue(1), QStringLiteral("5.00"));
     EXPECT_EQ(p.LabValue[1]->font().pixelSize(), ArialFont(h.menu->State().rows[1].fontPt, true).pixelSize());
     EXPECT_EQ(p.LabValue[1]->DrawnText(), QStringLiteral("5.00"));
-    EXPECT_EQ(p.LabValue[1]->toolTip(), RowToolTip());
+    EXPECT_EQ(p.LabValue[1]->toolTip(), RowToolTip(PageCatalogue(h.menu->State().PageIndex), 1));
 }
 
 // A text fits its label, or, when it breaks onto lines, the box they may
@@ -225,7 +226,10 @@ bool Fits(const Label* label)
     QRect box = label->contentsRect();
     if constexpr (std::is_same_v<Label, ClickLabel>)
         box.setSize(label->TextBox());
-    const int flags = static_cast<int>(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+    bool wrap = false; // the display is one line
+    if constexpr (requires { label->wordWrap(); })
+        wrap = label->wordWrap();
+    const int flags = static_cast<int>(label->alignment()) | (wrap ? Qt::TextWordWrap : 0);
     const QRect text = metrics.boundingRect(box, flags, label->text());
     const bool fits = box.contains(text) || label->text().isEmpty();
     if (!fits)
@@ -296,6 +300,35 @@ TEST(Layout, EveryTextFitsItsLabel)
         EXPECT_GE(value->font().pixelSize(), kMinimumCaptionPixels);
     }
     EXPECT_EQ(h.Page().LabTitle->text(), QStringLiteral("Runway Condition"));
+}
+
+// Every surface description the Runway Condition page knows, with the
+// longest depth and coverage, in each third: drawn whole at 100 %, on the
+// lines above its unit caption, never smaller than the readable minimum.
+TEST(Layout, EverySurfaceTextIsDrawnWholeAndReadable)
+{
+    WindowHarness h;
+    h.Click(h.PageMenu().LabMenu[PageRunwayCondition]);
+    for (std::string_view description : SurfaceDescriptions()) {
+        const std::string d(description);
+        SCOPED_TRACE(d);
+        h.Key(Qt::Key_Escape);
+        QGuiApplication::clipboard()->setText(
+            QString::fromStdString("09R 0/1/2 100/100/100 999/999/999 " + d + "/" + d + "/" + d + " 45"));
+        h.Key(Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
+        h.Key(Qt::Key_Return, QStringLiteral("\r"));
+        ASSERT_TRUE(h.dialogs.events.empty()) << h.dialogs.events.front();
+        for (int row : {4, 6, 8}) {
+            SCOPED_TRACE(row);
+            const ClickLabel* value = h.Page().LabValue[static_cast<size_t>(row)];
+            ASSERT_TRUE(value->text().endsWith(QStringLiteral(" 999 mm, 100 %"))) << value->text().toStdString();
+            EXPECT_GE(value->font().pixelSize(), kMinimumCaptionPixels);
+            EXPECT_EQ(value->DrawnText(), value->text());
+            EXPECT_TRUE(WrappedTextFits(value->font(), value->text(), value->TextBox()));
+            EXPECT_LE(value->geometry().top() + value->TextBox().height(),
+                      h.Page().LabUnit[static_cast<size_t>(row)]->geometry().top());
+        }
+    }
 }
 
 } // namespace

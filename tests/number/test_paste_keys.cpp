@@ -117,7 +117,14 @@ TEST(SnowtamKeys, RunwayGroupOfAMetar)
         {"R00/290152", std::nullopt},
         {"R88L/290152", std::nullopt},
         {"R24X/290152", std::nullopt},
-        {"r24l/290152", std::nullopt},
+        // As reports are printed too: in lower case, and the last group
+        // with the report's closing "=".
+        {"r24l/290152", "24290152"},
+        {"R24L/290152=", "24290152"},
+        {"metar uudd 171200z r14r/590335=", "64590335"},
+        {"r24c/290152", std::nullopt},
+        {"R24L/290152==", std::nullopt},
+        {"R24L/=290152", std::nullopt},
         {"R2/290152", std::nullopt},
         {"R/SNOCLO", std::nullopt},
     };

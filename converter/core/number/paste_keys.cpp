@@ -154,6 +154,18 @@ std::optional<std::string> MetarRunwayGroup(const std::string& word)
     return std::nullopt;
 }
 
+// A word of a METAR as its groups are read: letters in upper case, as
+// reports are printed, and without the "=" that ends the report.
+std::string MetarWord(std::string word)
+{
+    if (!word.empty() && word.back() == '=')
+        word.pop_back();
+    for (char& c : word)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    return word;
+}
+
 // The eight characters of the first METAR runway state group among the
 // words of a text; nullopt when there is none or it names a centre runway.
 std::optional<std::string> FirstMetarRunwayGroup(const std::string& text)
@@ -165,7 +177,7 @@ std::optional<std::string> FirstMetarRunwayGroup(const std::string& text)
             word += text[i++];
             continue;
         }
-        if (const std::optional<std::string> group = MetarRunwayGroup(word))
+        if (const std::optional<std::string> group = MetarRunwayGroup(MetarWord(word)))
             return group->empty() ? std::nullopt : group;
         word.clear();
         i += skip;

@@ -30,7 +30,8 @@ std::optional<std::string> NumberKeys(const std::string& text, const Regional& r
 // The key characters of a pasted Snowtam group: digits and "/", one to
 // eight, blanks dropped. A text that is no such group may hold a runway
 // state group as a METAR prints it, R + runway + "/" + six digits or "/",
-// alone or among the report's other groups; the first one gives the eight
+// alone or among the report's other groups (in upper or lower case, the
+// last one with the report's closing "="); the first one gives the eight
 // characters: the runway's two digits (50 added for a right-hand runway,
 // R24R/... is 74..., R88 and R99 as they are) and the six. nullopt for
 // anything else, and when that first group names a centre runway, which

@@ -152,8 +152,10 @@ void Convert_Altitudes(PageContext& c, int& Index)
     }
     t.Store(Index, ev);
     set[static_cast<size_t>(Index)] = true;
-    // A temperature below the dew point makes the dew point meaningless.
-    if (Index == Oat && set[DewPoint] && t.T(Oat) < t.T(DewPoint)) {
+    // A temperature below the dew point makes the dew point meaningless;
+    // the person is told, as a value given is gone.
+    const bool dewPointCleared = Index == Oat && set[DewPoint] && t.T(Oat) < t.T(DewPoint);
+    if (dewPointCleared) {
         t.Store(DewPoint, 0);
         set[DewPoint] = false;
     }
@@ -165,6 +167,8 @@ void Convert_Altitudes(PageContext& c, int& Index)
     t.CommitTo(c.rows);
     for (int n = 1; n <= kRowCount; ++n)
         c.rows[static_cast<size_t>(n)].set = set[static_cast<size_t>(n)];
+    if (dewPointCleared)
+        c.PageNotice("The dew point was above the new OAT and has been cleared.");
 }
 
 void AltitudeCaptions(RowCaptions& r)

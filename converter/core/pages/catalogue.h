@@ -71,6 +71,9 @@ struct PageDefinition {
     EntryKind entry = EntryKind::Number;
     // What a pasted text may be (Ctrl+V).
     PasteRule paste = PasteRule::Number;
+    // A paste that the rule refuses: the page may say what the text is
+    // instead of the beep that refuses it elsewhere.
+    void (*pasteRefused)(PageContext& c, const std::string& text) = nullptr;
     const TextEntryRule* textEntry = nullptr;
     bool (*decode)(PageContext& c) = nullptr;
 

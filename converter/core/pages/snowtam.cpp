@@ -4,6 +4,8 @@
 
 #include "number_format.h"
 #include "number_text.h"
+#include "paste_keys.h"
+#include "runway_condition_report.h"
 #include "utf8_text.h"
 
 #include <utility>
@@ -109,11 +111,13 @@ char SnowtamCharacter(int KeyAscii)
     return KeyAscii >= '/' && KeyAscii <= '9' ? static_cast<char>(KeyAscii) : 0;
 }
 
-// The group is eight digits or "/", all of them shown.
+// The group is eight digits or "/". The display shows the whole entry,
+// also one that the calculator made longer: what the check of the length
+// reads is what the person sees.
 constexpr TextEntryRule kSnowtamEntry{
     .character = SnowtamCharacter,
     .typedLimit = 8,
-    .shown = 8,
+    .shown = kWholeEntry,
 };
 
 std::string Join(const std::vector<std::string_view>& chars, size_t from, size_t count)
@@ -138,6 +142,17 @@ std::optional<SnowtamTexts> DecodeSnowtam(std::string_view group, const Regional
     rows[6] = Depth(Join(chars, 4, 2));
     Friction(CGetal(Join(chars, 6, 2), r), r, rows[7], rows[8]);
     return rows;
+}
+
+void Snowtam_PasteRefused(PageContext& c, const std::string& text)
+{
+    const RunwayReportScan scan = ScanRunwayReports(PastedText(text));
+    if (!scan.reports.empty() && scan.refusal.empty()) {
+        c.PageMessage(MsgIcon::Information, "This is a runway condition report of today's format. "
+                                            "Open the Runway Condition page (RWY Cond.) to decode it.");
+        return;
+    }
+    c.Beep();
 }
 
 bool Convert_Snowtam(PageContext& c)
@@ -165,6 +180,7 @@ const PageDefinition& SnowtamPage()
                   "Brake Coefficient", "Braking Action"},
         .entry = EntryKind::Text,
         .paste = PasteRule::Group,
+        .pasteRefused = Snowtam_PasteRefused,
         .textEntry = &kSnowtamEntry,
         .decode = Convert_Snowtam,
     };

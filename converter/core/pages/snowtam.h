@@ -24,6 +24,11 @@ std::optional<SnowtamTexts> DecodeSnowtam(std::string_view group, const Regional
 // that is not eight characters is refused with a message (false).
 bool Convert_Snowtam(PageContext& c);
 
+// A paste that holds no group: a runway condition report of today's
+// format, which this page cannot decode, is pointed to the page that can
+// (a message); anything else beeps.
+void Snowtam_PasteRefused(PageContext& c, const std::string& text);
+
 // The Snowtam page: a text entry page without calculator.
 const PageDefinition& SnowtamPage();
 

@@ -21,13 +21,16 @@ struct TextEntryRule {
     // The most characters a paste that replaces the entry as a whole
     // (PasteRule::Text) may hold; a longer one beeps.
     std::size_t pasteLimit = 0;
-    // The display shows the entry's last `shown` characters.
+    // The display shows the entry's last `shown` characters
+    // (kWholeEntry: all of them).
     std::size_t shown = 0;
     // A character typed after a decoding starts a new entry, as a digit
     // after a calculator's result does, rather than adding to the decoded
     // text; Backspace still takes its last character back.
     bool newEntryAfterDecode = false;
 };
+
+inline constexpr std::size_t kWholeEntry = static_cast<std::size_t>(-1);
 
 // A key on a text page: a character of the rule is added (past the limit
 // the key beeps and is swallowed), Backspace removes the last character;

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 namespace vex {
 
@@ -97,6 +98,11 @@ struct PageContext {
     void Beep() { dialogs.Beep(); }
     // A message box titled with the page title.
     void PageMessage(MsgIcon icon, const std::string& text) { dialogs.Message(icon, s.title, text); }
+    // A notice of what the routine did beyond the rows it was asked for
+    // (information icon, titled with the page title); the frame gives it
+    // once the rows show the routine's outcome (Dialogs::Notice).
+    void PageNotice(std::string text) { notice = std::move(text); }
+    std::string notice;
 };
 
 // The font size of the display for its text: the large 18 pt while it

@@ -15,6 +15,14 @@ public:
     virtual ~Dialogs() = default;
     virtual void Beep() = 0;
     virtual void Message(MsgIcon icon, const std::string& title, const std::string& text) = 0;
+    // A message about what an event has just done, given at the event's
+    // end: the window shows it once it shows the event's outcome, so that
+    // the box stands in front of the rows it speaks of. Elsewhere it is a
+    // message like any other.
+    virtual void Notice(MsgIcon icon, const std::string& title, const std::string& text)
+    {
+        Message(icon, title, text);
+    }
     // A Yes/No question; true for Yes.
     virtual bool Question(const std::string& title, const std::string& text) = 0;
     // An input box; nullopt when cancelled.

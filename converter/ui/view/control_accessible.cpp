@@ -1,6 +1,7 @@
 #include "control_accessible.h"
 
 #include "click_label.h"
+#include "display_label.h"
 #include "focus_mark.h"
 
 #include <QAccessible>
@@ -18,18 +19,25 @@ const char* const kShowsValue = "vexShowsValue";
 const char* const kNamesValue = "vexNamesValue";
 const char* const kOutOfTree = "vexOutOfTree";
 const char* const kWindow = "vexAccessibleWindow";
+const char* const kWholeValue = "vexWholeValue";
 
 bool Flag(const QObject* object, const char* name)
 {
     return object->property(name).toBool();
 }
 
-// The text a label shows: the buttons are the window's own labels, the
-// display and the captions are Qt's.
+// The value a label stands for: its text (the buttons are the window's
+// own labels, the display and the captions are Qt's), or the whole value
+// where the label shows only part of it.
 QString ShownText(const QWidget* label)
 {
+    const QVariant whole = label->property(kWholeValue);
+    if (whole.isValid())
+        return whole.toString();
     if (const auto* button = qobject_cast<const ClickLabel*>(label))
         return button->text();
+    if (const auto* display = qobject_cast<const DisplayLabel*>(label))
+        return display->text();
     if (const auto* plain = qobject_cast<const QLabel*>(label))
         return plain->text();
     return {};
@@ -179,6 +187,8 @@ QAccessibleInterface* ControlAccessibleFactory(const QString& className, QObject
         return new DrawingAccessible(mark);
     if (auto* button = qobject_cast<ClickLabel*>(object))
         return new ControlAccessible(button, QAccessible::Button);
+    if (auto* display = qobject_cast<DisplayLabel*>(object))
+        return new ControlAccessible(display, QAccessible::StaticText);
     if (className == QLatin1String("QLabel") && Flag(object, kShowsValue))
         return new ControlAccessible(static_cast<QLabel*>(object), QAccessible::StaticText);
     // The window and the plain panels inside it.
@@ -222,6 +232,11 @@ void MarkAsAccessibleWindow(QWidget* window)
 {
     InstallControlAccessibility();
     window->setProperty(kWindow, true);
+}
+
+void SetWholeValue(QWidget* label, const QString& whole)
+{
+    label->setProperty(kWholeValue, whole.isNull() ? QVariant() : QVariant(whole));
 }
 
 QString SpokenText(const QWidget* label)

@@ -30,6 +30,11 @@ void KeepOutOfAccessibleTree(QWidget* widget);
 // The top-level window whose panels are filtered so.
 void MarkAsAccessibleWindow(QWidget* window);
 
+// A label that shows only part of its value (the display shows the end of
+// a long entry): `whole` is the value a screen reader reads instead of the
+// label's text; a null text takes the label's text again.
+void SetWholeValue(QWidget* label, const QString& whole);
+
 // The text a screen reader gets from a label marked by ShowTextAsValue.
 QString SpokenText(const QWidget* label);
 

@@ -19,6 +19,30 @@ void Describe(QWidget* control, const QString& name, const QString& toolTip, con
         control->setAccessibleDescription(description);
 }
 
+// What a click on a row does, as its tool tip and its description.
+struct RowTexts {
+    const char* toolTip;
+    const char* description;
+};
+
+const RowTexts& TextsOfRow(const PageDefinition& page, int row)
+{
+    static constexpr RowTexts kEntry{
+        "Put the entry into this row, or take its value (Space); right click to copy",
+        "Puts the entry into the row; with no entry, takes the row's value into the display"};
+    static constexpr RowTexts kResult{
+        "A result: take its value (Space); right click to copy",
+        "Shows a result and takes no entry; a click takes the row's value into the display"};
+    static constexpr RowTexts kDecoded{
+        "Decode the typed text (Space or Enter); right click to copy",
+        "Shows a decoded text; a click decodes the typed text into the rows, as Enter does"};
+    if (page.entry == EntryKind::Text)
+        return kDecoded;
+    if (page.resultOnly && page.resultOnly(row))
+        return kResult;
+    return kEntry;
+}
+
 } // namespace
 
 QString PageButtonToolTip(int page)
@@ -28,16 +52,23 @@ QString PageButtonToolTip(int page)
     return key == 0 ? title : QStringLiteral("%1 (F%2)").arg(title).arg(key);
 }
 
-QString RowToolTip()
+QString RowToolTip(const PageDefinition& page, int row)
 {
-    return QStringLiteral("Put the entry into this row, or take its value (Space); right click to copy");
+    return QString::fromUtf8(TextsOfRow(page, row).toolTip);
+}
+
+QString RowDescription(const PageDefinition& page, int row)
+{
+    return QString::fromUtf8(TextsOfRow(page, row).description);
 }
 
 void DescribeControls(PageMenuView& menu, PageAreaView& page)
 {
     for (int n = 1; n <= kPageCount; ++n) {
         const int key = FunctionKeyOfPage(n);
-        Describe(menu.LabMenu[static_cast<size_t>(n)], QString::fromStdString(PageCatalogue(n).menuCaption),
+        // The page's title names its button, also where the button's
+        // caption is an abbreviation ("RWY Cond.").
+        Describe(menu.LabMenu[static_cast<size_t>(n)], QString::fromStdString(PageCatalogue(n).title),
                  PageButtonToolTip(n),
                  key == 0 ? QStringLiteral("Opens the page") : QStringLiteral("Opens the page (F%1)").arg(key));
     }
@@ -62,10 +93,16 @@ void DescribeControls(PageMenuView& menu, PageAreaView& page)
              QStringLiteral("Changes the number of digits the rows show"));
     DescribeMemoryButtons(page, PageCatalogue(0));
 
-    for (size_t n = 1; n <= kRowCount; ++n) {
-        page.LabValue[n]->setToolTip(RowToolTip());
-        page.LabValue[n]->setAccessibleDescription(
-            QStringLiteral("Puts the entry into the row; with no entry, takes the row's value into the display"));
+    DescribeRows(page, PageCatalogue(0));
+}
+
+void DescribeRows(PageAreaView& page, const PageDefinition& shown)
+{
+    for (int n = 1; n <= kRowCount; ++n) {
+        ClickLabel* row = page.LabValue[static_cast<size_t>(n)];
+        const QString description = RowDescription(shown, n);
+        if (row->accessibleDescription() != description)
+            row->setAccessibleDescription(description);
     }
 }
 

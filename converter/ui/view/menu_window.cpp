@@ -65,7 +65,7 @@ bool TakesBlanks(const PageDefinition& page)
 // ellipsis (ClickLabel). Either way the tool tip gives the whole caption.
 // The caption itself stays as the model has it. The words of a decoded
 // text may first break onto further lines, above the unit caption.
-void DrawValueCaption(ClickLabel* value, const QLabel* unit, double points, bool wrap)
+void DrawValueCaption(ClickLabel* value, const QLabel* unit, double points, bool wrap, const QString& toolTip)
 {
     value->WrapWithin(wrap ? unit->geometry().top() - value->geometry().top() : 0);
     const QFont font = ArialFont(points, true);
@@ -74,7 +74,7 @@ void DrawValueCaption(ClickLabel* value, const QLabel* unit, double points, bool
                              : FittingFont(font, text, value->contentsRect().width());
     SetLabelFont(value, drawn);
     const bool shrunk = drawn.pixelSize() < font.pixelSize();
-    const QString tip = shrunk ? text : RowToolTip();
+    const QString tip = shrunk ? text : toolTip;
     if (value->toolTip() != tip)
         value->setToolTip(tip);
 }
@@ -200,16 +200,29 @@ void MenuWindow::ConnectPageClicks()
 }
 
 template <typename Label>
-void MenuWindow::SetValueText(Label* label, const QString& text)
+void MenuWindow::SetValueText(Label* label, const QString& text, const QString& whole, bool typedText)
 {
-    if (label->text() == text)
-        return;
-    // Screen readers hear the new text; a row's name, which says its value,
-    // changes with it.
     const QString before = SpokenText(label);
-    label->setText(text);
-    QAccessibleTextUpdateEvent update(label, 0, before, SpokenText(label));
-    announcer_(&update);
+    if (label->text() != text)
+        label->setText(text);
+    SetWholeValue(label, whole == text ? QString() : whole);
+    const QString after = SpokenText(label);
+    if (after == before)
+        return;
+    // Screen readers hear what changed, once: a key that adds to the end of
+    // a typed text, or Backspace, is told as that character (not the whole
+    // report again); anything else as the new text in place of the old. A
+    // row's name, which says its value, changes with it.
+    if (typedText && after.size() > before.size() && after.startsWith(before)) {
+        QAccessibleTextInsertEvent added(label, static_cast<int>(before.size()), after.mid(before.size()));
+        announcer_(&added);
+    } else if (typedText && after.size() < before.size() && before.startsWith(after) && !after.isEmpty()) {
+        QAccessibleTextRemoveEvent removed(label, static_cast<int>(after.size()), before.mid(after.size()));
+        announcer_(&removed);
+    } else {
+        QAccessibleTextUpdateEvent update(label, 0, before, after);
+        announcer_(&update);
+    }
     if (NamesItsValue(label)) {
         QAccessibleEvent named(label, QAccessible::NameChanged);
         announcer_(&named);
@@ -249,9 +262,11 @@ void MenuWindow::RefreshPageArea()
     FitTextToWidth(page_.LabTitle, ArialFont(15.75, true));
 
     SetFontSize(page_.LabCalc, s.displayFontPt, false);
-    // A typed report line shows its end, as far as the display holds it.
+    // A typed report line shows its end, as far as the display holds it; a
+    // screen reader reads the whole entry.
     SetValueText(page_.LabCalc,
-                 FittingTail(page_.LabCalc->font(), Text(s.display), page_.LabCalc->contentsRect().width()));
+                 FittingTail(page_.LabCalc->font(), Text(s.display), page_.LabCalc->contentsRect().width()),
+                 Text(menu_.WholeDisplay()), s.entryKind == EntryKind::Text);
 
     const bool panels = menu_.PanelsVisible();
     for (int frame : {3, 4, 8})
@@ -261,6 +276,7 @@ void MenuWindow::RefreshPageArea()
         page_.LabMEM[i]->setText(Text(memory[i]));
     // A page with memory buttons of its own (the currency page) names them so.
     DescribeMemoryButtons(page_, PageCatalogue(s.PageIndex));
+    DescribeRows(page_, PageCatalogue(s.PageIndex));
     SetTextColour(page_.LabMEM[0], menu_.MrcAmber() ? kAmber : kButtonWhite);
     SetValueText(page_.LabDEC, Text(menu_.DigitsCaption()));
 
@@ -268,9 +284,12 @@ void MenuWindow::RefreshPageArea()
     for (int n = 1; n <= 5; ++n)
         SetTextColour(page_.LabOP[static_cast<size_t>(n)], OperatorOfLabel(n) == amber ? kAmber : kButtonWhite);
 
+    int selected = 0;
     for (int n = 1; n <= kRowCount; ++n) {
         const Row& row = s.rows[static_cast<size_t>(n)];
-        const QColor colour = row.colour == RowColour::Selected ? kLightBlue : kDarkBlue;
+        if (row.colour == RowColour::Selected && !row.unit.empty())
+            selected = n;
+        const QColor colour = row.colour == RowColour::Selected ? kSelectedRowText : kDarkBlue;
         ClickLabel* value = page_.LabValue[static_cast<size_t>(n)];
         QLabel* unit = page_.LabUnit[static_cast<size_t>(n)];
         // A row the page does not use takes neither clicks nor the focus,
@@ -282,12 +301,20 @@ void MenuWindow::RefreshPageArea()
         value->setEnabled(used);
         value->setVisible(used);
         SetValueText(value, Text(row.value));
-        DrawValueCaption(value, unit, row.fontPt, s.entryKind == EntryKind::Text);
+        DrawValueCaption(value, unit, row.fontPt, s.entryKind == EntryKind::Text,
+                         RowToolTip(PageCatalogue(s.PageIndex), n));
         SetTextColour(value, colour);
         unit->setText(Text(row.unit));
         FitTextToWidth(unit, ArialFont(9.75));
         SetTextColour(unit, colour);
     }
+    // The band spans the selected row's value label, which holds its unit
+    // caption too (where the focus mark rings a row), and a little more, so
+    // that its rounded corners stay clear of the texts.
+    if (selected != 0)
+        page_.SelectionBand->setGeometry(
+            page_.LabValue[static_cast<size_t>(selected)]->geometry().adjusted(-2, -2, 2, 2));
+    page_.SelectionBand->setVisible(selected != 0);
 }
 
 void MenuWindow::UpdateFocus()

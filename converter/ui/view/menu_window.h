@@ -76,9 +76,13 @@ private:
     bool NavigationKey(const QKeyEvent& event);
     bool EnterConverts() const;
     void ShowRowMenu(int row, QPoint at);
-    // For the display (a QLabel) and the buttons that show a value.
+    // For the display (a QLabel) and the buttons that show a value; `whole`
+    // is what a screen reader reads where the label shows only part of it;
+    // `typedText`: it shows a text typed key by key.
     template <typename Label>
-    void SetValueText(Label* label, const QString& text);
+    void SetValueText(Label* label, const QString& text, const QString& whole, bool typedText = false);
+    template <typename Label>
+    void SetValueText(Label* label, const QString& text) { SetValueText(label, text, text); }
     void UpdateFocus();
 
     Menu& menu_;

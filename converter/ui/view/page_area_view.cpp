@@ -72,11 +72,10 @@ void PageAreaView::Build(QWidget* window)
     f[2] = Frame(vexFrameBG, TwipsRect(120, 720, 4095, 1335), QColor(211, 211, 207), QColor(192, 192, 192), 9);
     f[6] = Frame(f[2], TwipsRect(120, 120, 2280, 600), QColor(255, 255, 255), QColor(235, 235, 235), 6);
     // The display keeps the system's window-text colour.
-    LabCalc = new QLabel(f[6]);
+    LabCalc = new DisplayLabel(f[6]);
     ShowTextAsValue(LabCalc);
     // It takes the focus, so that a screen reader reads it out; the keys go
     // on to the window.
-    LabCalc->setTextInteractionFlags(Qt::NoTextInteraction);
     LabCalc->setFocusPolicy(Qt::StrongFocus);
     LabCalc->setGeometry(f[6]->rect().adjusted(4, 0, -5, 0));
     LabCalc->setFont(ArialFont(18));
@@ -109,7 +108,14 @@ void PageAreaView::Build(QWidget* window)
     KeepOutOfAccessibleTree(LabOP[4]);
 
     // Rows panel: odd rows on the left, even rows on the right.
-    f[0] = Frame(vexFrameBG, TwipsRect(120, 2280, 4095, 3360), QColor(235, 235, 235), QColor(157, 157, 157), 9);
+    // Its grey ends light enough for the rows' dark blue texts to keep 4.5:1
+    // down to the last unit caption (the classic 157 left them 3.7:1).
+    f[0] = Frame(vexFrameBG, TwipsRect(120, 2280, 4095, 3360), QColor(235, 235, 235), QColor(176, 176, 176), 9);
+    // The selection band lies beneath the rows' captions.
+    SelectionBand = Frame(f[0], QRect(), kSelectedRowBand, kSelectedRowBand, 3);
+    SelectionBand->setAttribute(Qt::WA_TransparentForMouseEvents);
+    KeepOutOfAccessibleTree(SelectionBand);
+    SelectionBand->hide();
     constexpr int valueTops[4] = {150, 960, 1800, 2640};
     constexpr int unitTops[4] = {480, 1320, 2160, 3000};
     for (int row = 1; row <= 8; ++row) {

@@ -1,5 +1,6 @@
 #pragma once
 #include "click_label.h"
+#include "display_label.h"
 #include "gradient_frame.h"
 #include "svg_picture.h"
 
@@ -26,7 +27,7 @@ struct PageAreaView {
     QLabel* LabTitle = nullptr;
     ClickLabel* LabelMenu = nullptr;
 
-    QLabel* LabCalc = nullptr;
+    DisplayLabel* LabCalc = nullptr;
     std::array<ClickLabel*, 3> LabMEM{};  // 0 "MRC", 1 "M+", 2 "M-"
     ClickLabel* LabDEC = nullptr;
     ClickLabel* LabC = nullptr;
@@ -35,6 +36,9 @@ struct PageAreaView {
     std::array<ClickLabel*, 9> LabValue{};  // 1 to 8
     std::array<QLabel*, 9> LabUnit{};       // 1 to 8
     std::array<QFrame*, 4> Line{};
+    // Beneath the selected row's value and unit caption; hidden while no
+    // row is selected.
+    GradientFrame* SelectionBand = nullptr;
 };
 
 // Colours of the page area.
@@ -43,5 +47,9 @@ inline const QColor kLightBlue(85, 142, 191);
 inline const QColor kButtonWhite(255, 255, 255);
 inline const QColor kAmber(255, 190, 0);
 inline const QColor kLineColour(55, 116, 168);
+// The selected row: white texts on a band of the lines' blue, 5:1 (the
+// light blue texts on the light panel that marked it once reached 2:1).
+inline const QColor kSelectedRowBand = kLineColour;
+inline const QColor kSelectedRowText = kButtonWhite;
 
 } // namespace vex

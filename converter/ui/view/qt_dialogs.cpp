@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
 
 namespace vex {
 
@@ -57,6 +59,18 @@ void QtDialogs::Message(MsgIcon icon, const std::string& title, const std::strin
 {
     QMessageBox box(BoxIcon(icon), QString::fromStdString(title), DialogText(text), QMessageBox::Ok, parent_);
     box.exec();
+}
+
+void QtDialogs::Notice(MsgIcon icon, const std::string& title, const std::string& text)
+{
+    // The window draws the event's outcome as the event ends; the box is
+    // opened after that, from the event loop. It goes with the window.
+    QObject* owner = parent_ ? static_cast<QObject*>(parent_) : qApp;
+    QPointer<QWidget> parent = parent_;
+    QTimer::singleShot(0, owner, [icon, title, text, parent] {
+        QMessageBox box(BoxIcon(icon), QString::fromStdString(title), DialogText(text), QMessageBox::Ok, parent);
+        box.exec();
+    });
 }
 
 bool QtDialogs::Question(const std::string& title, const std::string& text)

@@ -15,6 +15,9 @@ public:
 
     void Beep() override;
     void Message(MsgIcon icon, const std::string& title, const std::string& text) override;
+    // Shown when the event that gave it has ended and the window has drawn
+    // its outcome: the box waits for the event loop.
+    void Notice(MsgIcon icon, const std::string& title, const std::string& text) override;
     bool Question(const std::string& title, const std::string& text) override;
     std::optional<std::string> Input(const std::string& title, const std::string& prompt,
                                      const std::string& defaultText) override;
