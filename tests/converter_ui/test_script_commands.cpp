@@ -1,7 +1,10 @@
-// The script's command table: how lines are read, and the README's list of
-// script lines, which must name the same commands in the same order.
+// The script's command table: how lines are read, and the lists of script
+// lines in the README and the manual page, which must name the same
+// commands in the same order with the same ranges; the pages as the
+// documents give them.
 #include "script_line.h"
 
+#include "catalogue.h"
 #include "page_ids.h"
 
 #include "../support/temp_folder.h"
@@ -11,6 +14,8 @@
 #include <filesystem>
 #include <regex>
 #include <sstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -113,15 +118,102 @@ TEST(ScriptCommands, ReadmeListsTheCommandTable)
     }
 }
 
+// A document's text with every run of blanks and line ends made one blank,
+// so that a check does not depend on where a paragraph is wrapped.
+std::string Flowing(const std::string& text)
+{
+    std::string flowing;
+    for (const char c : text) {
+        const bool blank = c == ' ' || c == '\n' || c == '\t' || c == '\r';
+        if (!blank)
+            flowing += c;
+        else if (!flowing.empty() && flowing.back() != ' ')
+            flowing += ' ';
+    }
+    return flowing;
+}
+
+// The README's reasons for a bad line name each numbered command's range as
+// the command table has it, and every reason the reader gives.
+TEST(ScriptCommands, ReadmeBadLineReasonsGiveTheRanges)
+{
+    const std::string readme = Flowing(RepositoryFile("README.md"));
+    const size_t from = readme.find("REASON one of");
+    ASSERT_NE(from, std::string::npos);
+    const std::string reasons = readme.substr(from, readme.find(" | line |", from) - from);
+    for (const char* reason : {"\"unknown word\"", "\"no argument expected\"", "\"trailing blank\"",
+                               "\"number RANGE missing\"", "\"not a number RANGE\"", "\"number out of range RANGE\""})
+        EXPECT_NE(reasons.find(reason), std::string::npos) << reason;
+    for (const vex::ScriptCommand& c : vex::ScriptCommands()) {
+        if (c.argument != vex::ScriptArgument::Number)
+            continue;
+        const std::string range = std::to_string(c.lo) + "-" + std::to_string(c.hi) + " for `" + std::string(c.word) + "`";
+        EXPECT_NE(reasons.find(range), std::string::npos) << range;
+    }
+}
+
 // The number of pages as the README, the design notes and the manual page
-// give it is the catalogue's.
-TEST(ScriptCommands, DocumentsGiveTheCataloguePageCount)
+// give it is the catalogue's, and the manual page lists every page with its
+// function key.
+TEST(ScriptCommands, DocumentsGiveTheCataloguePages)
 {
     const std::string pages = std::to_string(vex::kPageCount);
-    EXPECT_NE(RepositoryFile("README.md").find("window:\n  " + pages + " pages,"), std::string::npos) << pages;
-    EXPECT_NE(RepositoryFile("docs/DESIGN.md").find("`page` (1-" + pages + ")"), std::string::npos) << pages;
-    EXPECT_NE(RepositoryFile("packaging/man/vexAEROMATE.1").find("window: " + pages + " pages,"), std::string::npos)
-        << pages;
+    EXPECT_NE(Flowing(RepositoryFile("README.md")).find("window: " + pages + " pages,"), std::string::npos) << pages;
+    EXPECT_NE(Flowing(RepositoryFile("docs/DESIGN.md")).find("`page` (1-" + pages + ")"), std::string::npos) << pages;
+    const std::string manual = RepositoryFile("packaging/man/vexAEROMATE.1");
+    EXPECT_NE(Flowing(manual).find("window: " + pages + " pages,"), std::string::npos) << pages;
+    EXPECT_NE(manual.find("page\n.I N\n(1-" + pages + ")."), std::string::npos) << pages;
+    for (int page = 1; page <= vex::kPageCount; ++page) {
+        std::string entry = ".TP\n.B " + std::to_string(page) + "\n" + vex::PageCatalogue(page).title;
+        if (const int key = vex::FunctionKeyOfPage(page))
+            entry += " (F" + std::to_string(key) + ")";
+        EXPECT_NE(manual.find(entry), std::string::npos) << entry;
+    }
+    EXPECT_EQ(manual.find(".TP\n.B " + std::to_string(vex::kPageCount + 1) + "\n"), std::string::npos);
+}
+
+// The manual page's script lines are the command table's, with the ranges.
+TEST(ScriptCommands, ManualPageListsTheCommandTable)
+{
+    const std::string manual = RepositoryFile("packaging/man/vexAEROMATE.1");
+    const size_t from = manual.find(".SH SCRIPT LINES");
+    ASSERT_NE(from, std::string::npos);
+    const std::string section = manual.substr(from, manual.find("\n.SH ", from + 1) - from);
+    // The lines after each ".TP" name the commands in bold: `.B word`,
+    // `.BI "word " ARG`, or `.BR one ", " two`.
+    std::vector<std::string> listed;
+    std::istringstream in(section);
+    for (std::string line, previous; std::getline(in, line); previous = line) {
+        if (previous != ".TP")
+            continue;
+        const std::regex bold(R"(^\.B (\w+)$)"), argument(R"(^\.BI "(\w+) " (\w+)$)"), several(R"(^\.BR (.*)$)");
+        std::smatch m;
+        if (std::regex_match(line, m, bold)) {
+            listed.push_back(m[1]);
+        } else if (std::regex_match(line, m, argument)) {
+            listed.push_back(std::string(m[1]) + " " + std::string(m[2]));
+        } else if (std::regex_match(line, m, several)) {
+            const std::string words = m[1];
+            const std::regex word(R"((^|" )(\w+))");
+            for (std::sregex_iterator w(words.begin(), words.end(), word), e; w != e; ++w)
+                listed.push_back((*w)[2]);
+        }
+    }
+    std::vector<std::string> table;
+    for (const vex::ScriptCommand& c : vex::ScriptCommands()) {
+        std::string line(c.word);
+        if (c.argument == vex::ScriptArgument::Number) {
+            line += " N";
+            const std::string range = "(" + std::to_string(c.lo) + "-" + std::to_string(c.hi) + ").";
+            const size_t at = section.find(".BI \"" + std::string(c.word) + " \" N\n");
+            ASSERT_NE(at, std::string::npos) << c.word;
+            EXPECT_NE(section.substr(at, section.find(".TP", at) - at).find(range), std::string::npos) << c.word;
+        } else if (c.argument == vex::ScriptArgument::Text) {
+            line += " TEXT";
+        }
+        table.push_back(line);
+    }
+    EXPECT_EQ(listed, table);
 }
 
 } // namespace
